@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/debug.h>
+
+#include "ClipboardReader.h"
+#include "FileAggregator2.h"
+
+namespace {
+
+class ClipboardTransfer : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        aggregator.m_segments = {"first\nsegment\n", "second\n", ""};
+        aggregator.m_segmentLineCounts = {2, 1, 0};
+    }
+    FileAggregator2 aggregator;
+};
+
+TEST_F(ClipboardTransfer, PutsTheChosenSegmentOnTheClipboard) {
+    EXPECT_EQ(aggregator.CopySegment(1), 1);
+    EXPECT_EQ(ReadClipboardText(), "second\n");
+    EXPECT_EQ(aggregator.CopySegment(0), 2);
+    EXPECT_EQ(ReadClipboardText(), "first\nsegment\n");
+    EXPECT_EQ(aggregator.CopySegment(0), 2);  // again: the same text and count
+    EXPECT_EQ(ReadClipboardText(), "first\nsegment\n");
+    EXPECT_EQ(aggregator.CopySegment(2), 0);
+    EXPECT_EQ(ReadClipboardText(), "");
+}
+
+TEST_F(ClipboardTransfer, IndexOutsideTheSegmentsCopiesNothing) {
+    aggregator.CopySegment(1);
+    EXPECT_EQ(aggregator.CopySegment(3), 0);
+    EXPECT_EQ(aggregator.CopySegment(-1), 0);
+    EXPECT_EQ(ReadClipboardText(), "second\n");
+}
+
+TEST_F(ClipboardTransfer, ReportsAClipboardThatCannotBeOpened) {
+    aggregator.CopySegment(1);
+    // The clipboard is held open elsewhere; the toolkit asserts on a second
+    // Open, which is what this test provokes on purpose.
+    ASSERT_TRUE(wxTheClipboard->Open());
+    const wxAssertHandler_t previous = wxSetAssertHandler(nullptr);
+    const int result = aggregator.CopySegment(0);
+    wxSetAssertHandler(previous);
+    wxTheClipboard->Close();
+
+    EXPECT_EQ(result, FileAggregator2::kClipboardUnavailable);
+    EXPECT_EQ(ReadClipboardText(), "second\n");
+}
+
+}  // namespace

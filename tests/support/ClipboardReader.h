@@ -1,0 +1,6 @@
+#pragma once
+
+#include <wx/string.h>
+
+// The text that the system clipboard holds now, read through the toolkit.
+wxString ReadClipboardText();

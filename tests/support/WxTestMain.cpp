@@ -1,0 +1,46 @@
+// Test entry point: runs the GoogleTest suites inside an initialised GUI
+// toolkit (a plain wxApp), so that the clipboard and windows are real.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/log.h>
+
+#include <cstdio>
+
+namespace {
+
+bool OnlyListingTests() {
+    return ::testing::GTEST_FLAG(list_tests);
+}
+
+// A failed toolkit assertion fails the running test instead of showing a
+// dialog that nobody answers.
+void FailTestOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                      const wxString& msg) {
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "toolkit assertion \"" << cond.utf8_str() << "\" failed in " << func.utf8_str()
+        << "(): " << msg.utf8_str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (OnlyListingTests()) {
+        return RUN_ALL_TESTS();
+    }
+    // The toolkit owns the application object and deletes it in wxEntryCleanup.
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "The GUI toolkit could not start: is a display (DISPLAY) set?\n");
+        return 2;
+    }
+    // Log messages go to standard error instead of message boxes, unless a
+    // test installs a log target of its own.
+    delete wxLog::SetActiveTarget(new wxLogStderr());
+    wxSetAssertHandler(FailTestOnAssert);
+    wxTheApp->CallOnInit();
+    const int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
