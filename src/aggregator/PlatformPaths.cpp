@@ -1,6 +1,8 @@
 #include "PlatformPaths.h"
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 namespace PlatformPaths {
@@ -23,6 +25,10 @@ wxString DefaultLogFolder() {
     }
     return home + ".wine/drive_c/Kelvarine/Dovrel/Logs/";
 #endif
+}
+
+wxString ExecutableFolder() {
+    return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_VOLUME);
 }
 
 }  // namespace PlatformPaths

@@ -3,7 +3,8 @@
 #include <wx/string.h>
 
 // Everything that differs between Windows and the other platforms about paths
-// lives here: the folder separator and Dovrel's default log folder.
+// lives here: the folder separator, Dovrel's default log folder and where
+// the executable lies.
 namespace PlatformPaths {
 
 // The folder separator: the backslash on Windows, the slash elsewhere.
@@ -15,5 +16,9 @@ bool EndsWithSeparator(const wxString& folder);
 // Dovrel's log folder: "C:\Kelvarine\Dovrel\Logs\" on Windows; elsewhere the
 // same folder inside the user's Wine prefix.
 wxString DefaultLogFolder();
+
+// The folder of the running executable, without a trailing separator. The
+// settings file and the help page lie there.
+wxString ExecutableFolder();
 
 }  // namespace PlatformPaths

@@ -2,6 +2,8 @@
 
 #include <wx/string.h>
 
+#include "WxPrinters.h"
+
 #include <filesystem>
 #include <string>
 

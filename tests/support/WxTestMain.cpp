@@ -2,7 +2,9 @@
 // toolkit (a plain wxApp), so that the clipboard and windows are real.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
 
 #include <cstdio>
 
@@ -21,6 +23,18 @@ void FailTestOnAssert(const wxString& file, int line, const wxString& func, cons
         << "(): " << msg.utf8_str();
 }
 
+// Any modal dialog that a test did not expect fails the test and is closed
+// at once, so that an unexpected question cannot hang the run. Hooks of
+// wxTEST_DIALOG are asked first and answer the expected ones.
+class FailUnexpectedDialogs : public wxModalDialogHook {
+  protected:
+    int Enter(wxDialog* dialog) override {
+        ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle().utf8_str() << "\"";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,8 +52,11 @@ int main(int argc, char** argv) {
     // test installs a log target of its own.
     delete wxLog::SetActiveTarget(new wxLogStderr());
     wxSetAssertHandler(FailTestOnAssert);
+    FailUnexpectedDialogs unexpectedDialogs;
+    unexpectedDialogs.Register();
     wxTheApp->CallOnInit();
     const int result = RUN_ALL_TESTS();
+    unexpectedDialogs.Unregister();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;

@@ -1,0 +1,18 @@
+#include "QuillaneApp.h"
+
+#include <wx/image.h>
+
+#include "QuillaneFrame.h"
+
+// The toolkit's standard entry: on Windows its WinMain hands the instance,
+// the previous instance and the show command to wxEntry.
+wxIMPLEMENT_APP(QuillaneApp);
+
+bool QuillaneApp::OnInit() {
+    wxInitAllImageHandlers();
+    // The window hierarchy owns the frame; it is destroyed when closed.
+    auto* frame = new QuillaneFrame(nullptr, wxID_ANY);
+    frame->Show(true);
+    SetTopWindow(frame);
+    return true;
+}

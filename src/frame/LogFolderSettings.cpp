@@ -1,0 +1,94 @@
+// Loading, choosing and saving the log folder.
+#include <wx/convauto.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/textfile.h>
+
+#include "LogFolderDialog.h"
+#include "PlatformPaths.h"
+#include "QuillaneFrame.h"
+#include "SettingsLine.h"
+#include "TextFileReader.h"
+
+namespace {
+
+const wxString kSelectLocation = "Please select the location of the saved Map files.";
+const wxString kFolderNotFound =
+    "Could not find directory specified. Please select the location of the saved Map files.";
+
+wxString FirstLineOf(const wxString& path) {
+    wxTextFile file;
+    OpenTextFileForReading(file, path);
+    return file.GetLineCount() > 0 ? file.GetLine(0) : wxString();
+}
+
+}  // namespace
+
+void QuillaneFrame::LoadLogFolder() {
+    m_settingsFilePath =
+        PlatformPaths::ExecutableFolder() + PlatformPaths::Separator() + m_settingsFileName;
+
+    if (!wxFileName::Exists(m_settingsFilePath, wxFILE_EXISTS_ANY)) {
+        if (AskForLogFolder(kSelectLocation, "Configuration")) {
+            SaveLogFolder();
+        }
+        return;
+    }
+
+    if (const auto folder = SettingsLine::ParseFolder(FirstLineOf(m_settingsFilePath))) {
+        m_logFolder = *folder;
+        return;
+    }
+    if (!wxDirExists(m_logFolder)) {
+        if (AskForLogFolder(kFolderNotFound, "Select Log Folder")) {
+            SaveLogFolder();
+        }
+    }
+}
+
+void QuillaneFrame::OnSelectMapFolder(wxCommandEvent& WXUNUSED(event)) {
+    if (AskForLogFolder(kSelectLocation, "Configuration")) {
+        SaveLogFolder();
+        m_statusBar->SetStatusText("Current Folder: " + m_logFolder, 0);
+    }
+}
+
+// Shows the message box and then the folder dialog. Only a folder that the
+// user confirmed and that exists is taken; it is kept with a separator
+// appended, as the rest of the program appends file names directly.
+bool QuillaneFrame::AskForLogFolder(const wxString& message, const wxString& caption) {
+    wxMessageBox(message, wxGetTranslation(caption), wxOK | wxCENTRE);
+
+    const wxString startFolder = wxDirExists(m_logFolder) ? m_logFolder : "Select Map folder";
+    LogFolderDialog dialog(startFolder);
+    if (dialog.ShowModal() != wxID_OK) {
+        return false;
+    }
+    const wxString chosen = dialog.GetPath();
+    if (chosen.empty() || !wxDirExists(chosen)) {
+        return false;
+    }
+    m_logFolder = chosen + PlatformPaths::Separator();
+    return true;
+}
+
+// Replaces the settings file with the one line for the current folder. The
+// text goes to a temporary file that replaces the old one only when it is
+// complete, so a failed write leaves the previous setting whole.
+void QuillaneFrame::SaveLogFolder() {
+    wxTempFile file(m_settingsFilePath);
+    const bool written = file.IsOpened() &&
+                         file.Write(SettingsLine::Format(m_logFolder) + "\r\n", wxConvAuto()) &&
+                         file.Commit();
+    if (!written) {
+        file.Discard();
+        wxLogError(
+            "Could not save the log folder in \"%s\". The folder \"%s\" is used until "
+            "Tovrisk is closed.",
+            m_settingsFilePath, m_logFolder);
+    }
+}

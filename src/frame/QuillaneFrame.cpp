@@ -1,0 +1,131 @@
+#include "QuillaneFrame.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/filepicker.h>
+#include <wx/hyperlink.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/statusbr.h>
+
+#include "HelpPage.h"
+#include "PlatformPaths.h"
+
+// Taken from the toolkit's allocator in this order during static
+// initialisation; nothing depends on their values.
+const wxWindowID QuillaneFrame::ID_RADIOBUTTON1 = wxNewId();
+const wxWindowID QuillaneFrame::ID_RADIOBUTTON2 = wxNewId();
+const wxWindowID QuillaneFrame::ID_COMBOBOX1 = wxNewId();
+const wxWindowID QuillaneFrame::ID_BUTTON2 = wxNewId();
+const wxWindowID QuillaneFrame::ID_FILEPICKERCTRL1 = wxNewId();
+const wxWindowID QuillaneFrame::ID_PANEL1 = wxNewId();
+const wxWindowID QuillaneFrame::ID_MENUITEM1 = wxNewId();
+const wxWindowID QuillaneFrame::ID_MENUITEM2 = wxNewId();
+const wxWindowID QuillaneFrame::ID_STATUSBAR1 = wxNewId();
+const wxWindowID QuillaneFrame::ID_HYPERLINKCTRL1 = wxNewId();
+
+namespace {
+
+const wxColour kBackground(204, 224, 224);
+const wxSize kWindowSize(300, 325);
+
+}  // namespace
+
+QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
+    : m_logFolder(PlatformPaths::DefaultLogFolder()), m_settingsFileName("tovrisk.txt") {
+    Create(parent, wxID_ANY, _("CM Tovrisk " TOVRISK_VERSION), wxDefaultPosition, wxDefaultSize,
+           wxDEFAULT_FRAME_STYLE, "wxID_ANY");
+    SetMinSize(kWindowSize);
+    SetMaxSize(kWindowSize);
+    SetBackgroundColour(kBackground);
+
+    CreateControls();
+    CreateMenuBar();
+    CreateStatusBarField();
+    m_helpLink =
+        new wxHyperlinkCtrl(m_panel, ID_HYPERLINKCTRL1, "Quick Help Guide", HelpPageUrl(),
+                            wxPoint(90, 210), wxDefaultSize, wxHL_ALIGN_LEFT, "Quick Help Guide");
+    m_segmentCombo->Show(false);
+    BindCommands();
+
+    LoadLogFolder();
+    m_statusBar->SetStatusText("Current folder: " + m_logFolder, 0);
+}
+
+QuillaneFrame::~QuillaneFrame() = default;
+
+void QuillaneFrame::CreateControls() {
+    m_panel = new wxPanel(this, ID_PANEL1, wxPoint(200, 208), wxDefaultSize, wxTAB_TRAVERSAL,
+                          "ID_PANEL1");
+    m_panel->SetBackgroundColour(kBackground);
+
+    m_measuringValuesRadio =
+        new wxRadioButton(m_panel, ID_RADIOBUTTON1, _("Measuring Values"), wxPoint(80, 80),
+                          wxSize(128, 24), 0, wxDefaultValidator, "ID_RADIOBUTTON1");
+    m_adaptationsRadio =
+        new wxRadioButton(m_panel, ID_RADIOBUTTON2, _("Adaptations"), wxPoint(80, 112),
+                          wxSize(128, 16), 0, wxDefaultValidator, "ID_RADIOBUTTON2");
+    // The button shown selected matches the mode in effect from the start.
+    m_adaptationsRadio->SetValue(true);
+
+    m_segmentCombo =
+        new wxComboBox(m_panel, ID_COMBOBOX1, wxEmptyString, wxPoint(178, 159), wxSize(40, 30), 0,
+                       nullptr, wxCB_READONLY, wxDefaultValidator, "ID_COMBOBOX1");
+    m_copyButton = new wxButton(m_panel, ID_BUTTON2, _("Copy!"), wxPoint(96, 144), wxSize(80, 56),
+                                0, wxDefaultValidator, "ID_BUTTON2");
+    m_logFilePicker = new wxFilePickerCtrl(
+        m_panel, ID_FILEPICKERCTRL1, wxEmptyString, wxEmptyString, wxEmptyString, wxPoint(16, 48),
+        wxSize(264, 23), wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL,
+        wxDefaultValidator, "ID_FILEPICKERCTRL1");
+}
+
+void QuillaneFrame::CreateMenuBar() {
+    auto* menuBar = new wxMenuBar();
+    auto* fileMenu = new wxMenu();
+    fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM1, _("Quit\tAlt-F4"),
+                                    _("Quit the application"), wxITEM_NORMAL));
+    menuBar->Append(fileMenu, _("&File"));
+    auto* settingsMenu = new wxMenu();
+    settingsMenu->Append(new wxMenuItem(settingsMenu, ID_MENUITEM2, _("Select Map Folder"),
+                                        _("Select the folder Map files are saved"), wxITEM_NORMAL));
+    menuBar->Append(settingsMenu, _("Settings"));
+    SetMenuBar(menuBar);
+}
+
+void QuillaneFrame::CreateStatusBarField() {
+    m_statusBar = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    const int widths[] = {-1};
+    const int styles[] = {wxSB_NORMAL};
+    m_statusBar->SetFieldsCount(1, widths);
+    m_statusBar->SetStatusStyles(1, styles);
+    SetStatusBar(m_statusBar);
+}
+
+void QuillaneFrame::BindCommands() {
+    Connect(ID_RADIOBUTTON1, wxEVT_RADIOBUTTON,
+            wxCommandEventHandler(QuillaneFrame::OnMeasuringValuesSelected));
+    Connect(ID_RADIOBUTTON2, wxEVT_RADIOBUTTON,
+            wxCommandEventHandler(QuillaneFrame::OnAdaptationsSelected));
+    Connect(ID_BUTTON2, wxEVT_BUTTON, wxCommandEventHandler(QuillaneFrame::OnCopy));
+    Connect(ID_MENUITEM1, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnQuit));
+    Connect(ID_MENUITEM2, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnSelectMapFolder));
+}
+
+void QuillaneFrame::OnMeasuringValuesSelected(wxCommandEvent& WXUNUSED(event)) {
+    SelectMode(true);
+}
+
+void QuillaneFrame::OnAdaptationsSelected(wxCommandEvent& WXUNUSED(event)) {
+    SelectMode(false);
+}
+
+void QuillaneFrame::SelectMode(bool measuringValues) {
+    m_composeNeeded = true;
+    m_segmentCombo->Show(false);
+    m_measuringValues = measuringValues;
+}
+
+void QuillaneFrame::OnQuit(wxCommandEvent& WXUNUSED(event)) {
+    Close();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <wx/frame.h>
+#include <wx/string.h>
+
+#include "FileAggregator2.h"
+
+class wxButton;
+class wxComboBox;
+class wxFilePickerCtrl;
+class wxHyperlinkCtrl;
+class wxPanel;
+class wxRadioButton;
+class wxStatusBar;
+
+// The tool's only window: the mode buttons, the log-file picker, "Copy!" with
+// the segment selector beside it, the help link, the File and Settings menus
+// and a status bar showing the log folder. It owns the state that the
+// commands share, including the one aggregator.
+class QuillaneFrame : public wxFrame {
+  public:
+    QuillaneFrame(wxWindow* parent, wxWindowID id);
+    ~QuillaneFrame() override;
+
+    static const wxWindowID ID_RADIOBUTTON1;
+    static const wxWindowID ID_RADIOBUTTON2;
+    static const wxWindowID ID_COMBOBOX1;
+    static const wxWindowID ID_BUTTON2;
+    static const wxWindowID ID_FILEPICKERCTRL1;
+    static const wxWindowID ID_PANEL1;
+    static const wxWindowID ID_MENUITEM1;
+    static const wxWindowID ID_MENUITEM2;
+    static const wxWindowID ID_STATUSBAR1;
+    static const wxWindowID ID_HYPERLINKCTRL1;
+
+  private:
+    void CreateControls();
+    void CreateMenuBar();
+    void CreateStatusBarField();
+    void BindCommands();
+
+    void OnMeasuringValuesSelected(wxCommandEvent& event);
+    void OnAdaptationsSelected(wxCommandEvent& event);
+    void OnQuit(wxCommandEvent& event);
+    void SelectMode(bool measuringValues);
+
+    // Log-folder settings.
+    void LoadLogFolder();
+    void OnSelectMapFolder(wxCommandEvent& event);
+    void SaveLogFolder();
+    bool AskForLogFolder(const wxString& message, const wxString& caption);
+
+    // The "Copy!" command.
+    void OnCopy(wxCommandEvent& event);
+    void ComposeAndReport();
+    void RepeatAndReport();
+    void ShowSegmentSelector(int segmentCount);
+
+    bool m_measuringValues = false;
+    bool m_composeNeeded = true;
+    FileAggregator2 m_aggregator;
+    wxString m_logFilePath;
+    wxString m_lastLogFilePath;
+    wxString m_settingsFilePath;
+    wxString m_logFolder;
+    wxString m_settingsFileName;
+
+    wxButton* m_copyButton = nullptr;
+    wxFilePickerCtrl* m_logFilePicker = nullptr;
+    wxPanel* m_panel = nullptr;
+    wxRadioButton* m_measuringValuesRadio = nullptr;
+    wxRadioButton* m_adaptationsRadio = nullptr;
+    wxComboBox* m_segmentCombo = nullptr;
+    wxStatusBar* m_statusBar = nullptr;
+    wxHyperlinkCtrl* m_helpLink = nullptr;
+};

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/combobox.h>
+#include <wx/dataobj.h>
+#include <wx/log.h>
+
+#include <filesystem>
+
+#include "ClipboardReader.h"
+#include "FrameTesting.h"
+#include "QuillaneFrame.h"
+#include "ScanFixtures.h"
+#include "TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kVin = fixtures::kVin;
+const wxString kFailed = "Copy Failed! - Error";
+const wxString kSuccess = "Copy Successful";
+
+void PutOnClipboard(const wxString& text) {
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+    wxTheClipboard->Close();
+}
+
+// Answers one message box with OK after checking that its text holds `part`.
+class ExpectMessageHolding : public wxExpectModalBase<wxMessageDialog, ExpectMessageHolding> {
+  public:
+    explicit ExpectMessageHolding(const wxString& part) : m_part(part) {}
+
+  protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+        EXPECT_TRUE(dialog->GetMessage().Contains(m_part)) << dialog->GetMessage();
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return "message box with " + m_part; }
+
+  private:
+    wxString m_part;
+};
+
+// Answers the toolkit's error dialog, the one that shows logged errors.
+class ExpectErrorDialog : public wxExpectModalBase<wxDialog, ExpectErrorDialog> {
+  protected:
+    int OnInvoked(wxDialog* dialog) const override {
+        EXPECT_TRUE(dialog->GetTitle().EndsWith("Error")) << dialog->GetTitle();
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return "the error dialog"; }
+};
+
+// Keeps the text of every logged message.
+class LogRecorder : public wxLog {
+  public:
+    explicit LogRecorder(wxString& text) : m_text(text) {}
+
+  protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& message) override {
+        m_text += message + "\n";
+    }
+
+  private:
+    wxString& m_text;
+};
+
+class CopyCommand : public ::testing::Test {
+  protected:
+    wxString WriteLog(const std::string& name, const std::vector<std::string>& lines) {
+        return logs.WriteBytes(name, fixtures::JoinLines(lines));
+    }
+    // A scan log of exactly four lines naming the VIN and two addresses.
+    wxString WriteShortLog() {
+        return WriteLog("scan.txt", {"Tuesday,15,December,2026,14:02:11", "VIN: " + kVin,
+                                     "Address 01: Engine", "Address 17: Instruments"});
+    }
+    void WriteMap(const std::string& name, int lines) {
+        logs.WriteBytes(name, fixtures::JoinLines(fixtures::MapFileLines("01", lines)));
+    }
+    wxString SelectorItems() const {
+        wxString items;
+        for (unsigned n = 0; n < window.SegmentSelector()->GetCount(); ++n) {
+            items += window.SegmentSelector()->GetString(n) + " ";
+        }
+        return items;
+    }
+
+    TempFolder logs;
+    SettingsFileBesideExecutable settings{"LogDirectory: " + logs.Folder().ToStdString(wxConvUTF8) +
+                                          "\r\n"};
+    FrameUnderTest window;
+};
+
+TEST_F(CopyCommand, WithoutAPickedFileTheVinCannotBeValidated) {
+    PutOnClipboard("before");
+    for (int press = 0; press < 2; ++press) {  // the second press composes again
+        wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox(kFailed, "Could not validate VIN"));
+    }
+    EXPECT_EQ(ReadClipboardText(), "before");
+}
+
+TEST_F(CopyCommand, NoMapOfTheCarEndsThePress) {
+    window.PickLogFile(WriteShortLog());
+    WriteMap("adpmap-01-" + std::string(fixtures::kOtherVin) + ".csv", 5);
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageBox(kFailed, "No files with matching VIN found!"));
+    EXPECT_FALSE(fs::exists(logs.Path() / "ChannelMapsPost.txt"));
+}
+
+TEST_F(CopyCommand, UndividedPostIsReportedAndCopiedAgainWithoutReading) {
+    window.PickLogFile(WriteShortLog());
+    WriteMap("adpmap-01-" + kVin + ".csv", 21);
+    WriteMap("17-" + kVin + "-Instruments.PLA", 20);
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageBox(kSuccess, "Found 2 matching files!\n 57 Lines copied"));
+    const wxString post = ReadClipboardText();
+    EXPECT_TRUE(post.StartsWith("AutoScan: " + kVin + "\n[CODE]\n"));
+    EXPECT_EQ(post.Freq('\n'), 57u);
+    EXPECT_FALSE(window.SegmentSelector()->IsShown());
+
+    fs::remove_all(logs.Path());  // a repeat reads no file
+    PutOnClipboard("something else");
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox(kSuccess, "57 Lines copied!"));
+    EXPECT_EQ(ReadClipboardText(), post);
+}
+
+TEST_F(CopyCommand, DividedPostFillsTheSelectorAndCopiesTheChosenSegment) {
+    window.PickLogFile(WriteShortLog());
+    WriteMap("adpmap-01-" + kVin + "-a.csv", 10000);
+    WriteMap("01-" + kVin + "-b.PLA", 10000);
+    WriteMap("adpmap-17-" + kVin + ".csv", 300);
+    window.SegmentSelector()->Show(false);
+    wxTEST_DIALOG(
+        window.PressCopy(),
+        ExpectMessageBox("Copy Successful! - Segmented",
+                         "The copy is too large for a forum post and has been divided.\n"
+                         "The first portion has been copied to the clipboard.\n"
+                         "Please use the drop down next to [Copy!] to select each individual "
+                         "part of the copy."),
+        ExpectMessageBox(kSuccess,
+                         "Found 3 matching files!\nSuccessfully copied from segment: 1.\n10012 "
+                         "Lines copied!"));
+    EXPECT_TRUE(window.SegmentSelector()->IsShown());
+    EXPECT_EQ(SelectorItems(), "1 2 3 ");
+    EXPECT_EQ(window.SegmentSelector()->GetSelection(), 0);
+    EXPECT_EQ(ReadClipboardText().Freq('\n'), 10012u);
+
+    window.SegmentSelector()->SetSelection(2);  // nothing happens until the next press
+    wxTEST_DIALOG(
+        window.PressCopy(),
+        ExpectMessageBox(kSuccess, "Successfully copied from segment: 3.\n304 Lines copied!"));
+    EXPECT_TRUE(ReadClipboardText().StartsWith("adpmap-17-" + kVin + ".csv\n[CODE]\n"));
+
+    window.SegmentSelector()->SetSelection(1);
+    wxTEST_DIALOG(
+        window.PressCopy(),
+        ExpectMessageBox(kSuccess, "Successfully copied from segment: 2.\n10004 Lines copied!"));
+}
+
+TEST_F(CopyCommand, ModeChangeHidesTheSelectorAndComposesAnew) {
+    window.PickLogFile(WriteShortLog());
+    WriteMap("adpmap-01-" + kVin + ".csv", 10000);
+    WriteMap("adpmap-17-" + kVin + ".csv", 10);
+    WriteMap("blockmap-01-" + kVin + ".csv", 3);
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("divided"),
+                  ExpectMessageHolding("segment: 1."));
+    ASSERT_TRUE(window.SegmentSelector()->IsShown());
+
+    window.ChooseMode(true);
+    EXPECT_FALSE(window.SegmentSelector()->IsShown());
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageBox(kSuccess, "Found 1 matching files!\n 15 Lines copied"));
+    EXPECT_TRUE(ReadClipboardText().Contains("blockmap-01-" + kVin + ".csv\n"));
+
+    window.ChooseMode(false);
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("divided"),
+                  ExpectMessageHolding("segment: 1."));
+}
+
+TEST_F(CopyCommand, FailureAfterADividedPostKeepsTheSelectorUntilTheNextPost) {
+    window.PickLogFile(WriteShortLog());
+    WriteMap("adpmap-01-" + kVin + ".csv", 10000);
+    WriteMap("adpmap-17-" + kVin + ".csv", 10);
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("divided"),
+                  ExpectMessageHolding("segment: 1."));
+
+    window.PickLogFile(WriteLog("novin.txt", {"date", "Address 01: Engine"}));
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox(kFailed, "Could not validate VIN"));
+    EXPECT_TRUE(window.SegmentSelector()->IsShown());
+    EXPECT_EQ(SelectorItems(), "1 2 ");
+
+    // Another log whose post is not divided hides it.
+    window.PickLogFile(WriteLog("small.txt", {"date", "VIN: " + kVin, "Address 17:"}));
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageBox(kSuccess, "Found 1 matching files!\n 21 Lines copied"));
+    EXPECT_FALSE(window.SegmentSelector()->IsShown());
+}
+
+TEST_F(CopyCommand, ClipboardThatCannotBeOpenedIsReported) {
+    window.PickLogFile(WriteShortLog());
+    WriteMap("adpmap-01-" + kVin + ".csv", 5);
+    ASSERT_TRUE(wxTheClipboard->Open());  // held open: the toolkit asserts on a second Open
+    const wxAssertHandler_t previous = wxSetAssertHandler(nullptr);
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageBox(kFailed, "Could not open the clipboard. Nothing was copied."));
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageBox(kFailed, "Could not open the clipboard. Nothing was copied."));
+    wxSetAssertHandler(previous);
+    wxTheClipboard->Close();
+
+    // Once the clipboard is free again, a press copies the post composed before.
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox(kSuccess, "17 Lines copied!"));
+}
+
+TEST_F(CopyCommand, UnwritablePostFileIsShownToTheUser) {
+    window.PickLogFile(WriteShortLog());
+    WriteMap("adpmap-01-" + kVin + ".csv", 5);
+    fs::create_directory(logs.Path() / "ChannelMapsPost.txt");
+    wxLog* const previous = wxLog::SetActiveTarget(new wxLogGui());
+    wxString logged;
+    {
+        wxLogChain recorder(new LogRecorder(logged));  // also passes every message to the GUI
+        wxTEST_DIALOG(window.PressCopy(),
+                      ExpectMessageBox(kSuccess, "Found 1 matching files!\n 17 Lines copied"));
+        wxTEST_DIALOG(wxLog::FlushActive(), ExpectErrorDialog());
+    }
+    delete wxLog::SetActiveTarget(previous);
+    EXPECT_TRUE(logged.Contains("Could not write \"" + logs.File("ChannelMapsPost.txt") + "\""))
+        << logged;
+    EXPECT_EQ(ReadClipboardText().Freq('\n'), 17u);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "FrameTesting.h"
+
+#include <wx/app.h>
+#include <wx/combobox.h>
+#include <wx/filepicker.h>
+#include <wx/radiobut.h>
+#include <wx/statusbr.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "PlatformPaths.h"
+#include "QuillaneFrame.h"
+#include "TempFolder.h"
+
+namespace fs = std::filesystem;
+
+SettingsFileBesideExecutable::SettingsFileBesideExecutable(
+    const std::optional<std::string>& content)
+    : m_path(fs::path(PlatformPaths::ExecutableFolder().ToStdString(wxConvUTF8)) / "tovrisk.txt") {
+    if (fs::exists(m_path)) {
+        m_saved = ReadFileBytes(m_path);
+        fs::remove(m_path);
+    }
+    if (content) {
+        std::ofstream(m_path, std::ios::binary) << *content;
+    }
+}
+
+SettingsFileBesideExecutable::~SettingsFileBesideExecutable() {
+    std::error_code ignored;
+    fs::remove_all(m_path, ignored);
+    if (m_saved) {
+        std::ofstream(m_path, std::ios::binary) << *m_saved;
+    }
+}
+
+std::optional<std::string> SettingsFileBesideExecutable::Content() const {
+    if (!fs::is_regular_file(m_path)) {
+        return std::nullopt;
+    }
+    return ReadFileBytes(m_path);
+}
+
+HomeFolder::HomeFolder(const fs::path& home) : m_home(home) {
+    if (const char* previous = std::getenv("HOME")) {
+        m_saved = previous;
+    }
+    wxSetEnv("HOME", wxString::FromUTF8(home.string()));
+}
+
+HomeFolder::~HomeFolder() {
+    if (m_saved) {
+        wxSetEnv("HOME", wxString::FromUTF8(*m_saved));
+    } else {
+        wxUnsetEnv("HOME");
+    }
+}
+
+fs::path HomeFolder::DefaultLogFolder() const {
+    return m_home / ".wine" / "drive_c" / "Kelvarine" / "Dovrel" / "Logs";
+}
+
+FrameUnderTest::FrameUnderTest() : m_frame(new QuillaneFrame(nullptr, wxID_ANY)) {
+    m_frame->Show(true);
+}
+
+FrameUnderTest::~FrameUnderTest() {
+    m_frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
+
+wxWindow* FrameUnderTest::Control(const wxString& windowName) const {
+    wxWindow* control = wxWindow::FindWindowByName(windowName, m_frame);
+    EXPECT_NE(control, nullptr) << windowName;
+    return control;
+}
+
+wxComboBox* FrameUnderTest::SegmentSelector() const {
+    return dynamic_cast<wxComboBox*>(Control("ID_COMBOBOX1"));
+}
+
+wxString FrameUnderTest::StatusText() const {
+    return m_frame->GetStatusBar()->GetStatusText(0);
+}
+
+void FrameUnderTest::PickLogFile(const wxString& path) const {
+    dynamic_cast<wxFilePickerCtrl*>(Control("ID_FILEPICKERCTRL1"))->SetPath(path);
+}
+
+void FrameUnderTest::PressCopy() const {
+    wxWindow* button = Control("ID_BUTTON2");
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+void FrameUnderTest::ChooseMode(bool measuringValues) const {
+    auto* radio = dynamic_cast<wxRadioButton*>(
+        Control(measuringValues ? "ID_RADIOBUTTON1" : "ID_RADIOBUTTON2"));
+    if (radio->GetValue()) {
+        return;  // clicking the selected button sends no event
+    }
+    radio->SetValue(true);
+    wxCommandEvent click(wxEVT_RADIOBUTTON, radio->GetId());
+    click.SetEventObject(radio);
+    click.SetInt(1);
+    radio->GetEventHandler()->ProcessEvent(click);
+}
+
+void FrameUnderTest::SelectMenuItem(wxWindowID id) const {
+    wxCommandEvent choice(wxEVT_MENU, id);
+    choice.SetEventObject(m_frame);
+    m_frame->ProcessWindowEvent(choice);
+}

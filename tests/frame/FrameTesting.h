@@ -1,0 +1,113 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/dirdlg.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class QuillaneFrame;
+class wxComboBox;
+
+// Answers one message box with OK after checking its caption and its text.
+class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox> {
+  public:
+    ExpectMessageBox(const wxString& caption, const wxString& message)
+        : m_caption(caption), m_message(message) {}
+
+  protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+        EXPECT_EQ(dialog->GetCaption(), m_caption);
+        EXPECT_EQ(dialog->GetMessage(), m_message);
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override {
+        return "message box \"" + m_caption + "\": " + m_message;
+    }
+
+  private:
+    wxString m_caption;
+    wxString m_message;
+};
+
+// Answers the folder dialog: chooses `folder` and confirms, or cancels when
+// no folder is given.
+class ExpectDirDialog : public wxExpectModalBase<wxDirDialog, ExpectDirDialog> {
+  public:
+    explicit ExpectDirDialog(std::optional<wxString> folder) : m_folder(std::move(folder)) {}
+
+  protected:
+    int OnInvoked(wxDirDialog* dialog) const override {
+        EXPECT_EQ(dialog->GetMessage(), "Select Map Folder");
+        if (!m_folder) {
+            return wxID_CANCEL;
+        }
+        dialog->SetPath(*m_folder);
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return "the folder dialog"; }
+
+  private:
+    std::optional<wxString> m_folder;
+};
+
+// Replaces the settings file beside the test executable for one test, and
+// puts back what was there before.
+class SettingsFileBesideExecutable {
+  public:
+    // No content: no settings file at all.
+    explicit SettingsFileBesideExecutable(const std::optional<std::string>& content);
+    ~SettingsFileBesideExecutable();
+    SettingsFileBesideExecutable(const SettingsFileBesideExecutable&) = delete;
+    SettingsFileBesideExecutable& operator=(const SettingsFileBesideExecutable&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+    std::optional<std::string> Content() const;
+
+  private:
+    std::filesystem::path m_path;
+    std::optional<std::string> m_saved;
+};
+
+// Points the home folder at `home` for one test, so that Dovrel's default log
+// folder lies where the test wants it.
+class HomeFolder {
+  public:
+    explicit HomeFolder(const std::filesystem::path& home);
+    ~HomeFolder();
+    HomeFolder(const HomeFolder&) = delete;
+    HomeFolder& operator=(const HomeFolder&) = delete;
+
+    // The default log folder under this home, created on request.
+    std::filesystem::path DefaultLogFolder() const;
+
+  private:
+    std::optional<std::string> m_saved;
+    std::filesystem::path m_home;
+};
+
+// The main window for one test: built (answering whatever its constructor
+// asks inside the caller's wxTEST_DIALOG), shown, and destroyed at the end.
+class FrameUnderTest {
+  public:
+    FrameUnderTest();
+    ~FrameUnderTest();
+    FrameUnderTest(const FrameUnderTest&) = delete;
+    FrameUnderTest& operator=(const FrameUnderTest&) = delete;
+
+    QuillaneFrame& Frame() const { return *m_frame; }
+    wxWindow* Control(const wxString& windowName) const;
+    wxComboBox* SegmentSelector() const;
+    wxString StatusText() const;
+
+    void PickLogFile(const wxString& path) const;
+    void PressCopy() const;
+    void ChooseMode(bool measuringValues) const;
+    void SelectMenuItem(wxWindowID id) const;
+
+  private:
+    QuillaneFrame* m_frame;
+};

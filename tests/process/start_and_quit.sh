@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Starts the real program as its own process from a copy in a fresh folder,
+# with another working folder, and ends it with Alt+F4 typed on the keyboard.
+# Passes when the window appears with its title, the settings file beside
+# the copy is the one read, and the process ends by itself with status 0.
+set -euo pipefail
+program=$1
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/bin" "$work/logs" "$work/elsewhere"
+cp "$program" "$work/bin/tovrisk"
+printf 'LogDirectory: %s/logs/\r\n' "$work" > "$work/bin/tovrisk.txt"
+
+cd "$work/elsewhere"
+"$work/bin/tovrisk" > "$work/out.log" 2>&1 &
+pid=$!
+
+window=""
+for _ in $(seq 1 100); do
+    window=$(xdotool search --onlyvisible --name '^CM Tovrisk 0\.8$' 2>/dev/null | head -n1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+if [[ -z $window ]]; then
+    echo "FAIL: no window titled 'CM Tovrisk 0.8' appeared"; cat "$work/out.log"; exit 1
+fi
+echo "window $window: $(xdotool getwindowname "$window")"
+count=$(xdotool search --onlyvisible --name '^CM Tovrisk 0\.8$' | wc -l)
+[[ $count -eq 1 ]] || { echo "FAIL: $count main windows"; exit 1; }
+
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+F4
+
+for _ in $(seq 1 50); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"; status=$?
+        pid=""
+        echo "process ended with status $status"
+        if [[ -n $(ls "$work/elsewhere") ]]; then
+            echo "FAIL: the program wrote into the working folder"; exit 1
+        fi
+        [[ $status -eq 0 ]] || { echo "FAIL: exit status $status"; exit 1; }
+        if grep -Eq 'assert ".*" failed' "$work/out.log"; then
+            echo "FAIL: toolkit assertion"; cat "$work/out.log"; exit 1
+        fi
+        echo "PASS"; exit 0
+    fi
+    sleep 0.1
+done
+echo "FAIL: the program did not end after Alt+F4"; exit 1
