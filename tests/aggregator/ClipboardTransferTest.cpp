@@ -2,6 +2,10 @@
 #include <wx/clipbrd.h>
 #include <wx/debug.h>
 
+#ifdef __WINDOWS__
+#include <windows.h>
+#endif
+
 #include "ClipboardReader.h"
 #include "FileAggregator2.h"
 
@@ -47,5 +51,28 @@ TEST_F(ClipboardTransfer, ReportsAClipboardThatCannotBeOpened) {
     EXPECT_EQ(result, FileAggregator2::kClipboardUnavailable);
     EXPECT_EQ(ReadClipboardText(), "second\n");
 }
+
+#ifdef __WINDOWS__
+// What other Windows programs paste: the system's own Unicode text format.
+std::wstring RawWindowsClipboardText() {
+    std::wstring text;
+    if (!::OpenClipboard(nullptr)) {
+        return L"<clipboard could not be opened>";
+    }
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            text = chars;
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+TEST_F(ClipboardTransfer, WindowsClipboardHoldsCarriageReturnLineFeeds) {
+    EXPECT_EQ(aggregator.CopySegment(0), 2);
+    EXPECT_EQ(RawWindowsClipboardText(), L"first\r\nsegment\r\n");
+}
+#endif
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 
+#include <wx/filefn.h>
 #include <cstdlib>
 #include <fstream>
 
@@ -42,23 +43,47 @@ std::optional<std::string> SettingsFileBesideExecutable::Content() const {
     return ReadFileBytes(m_path);
 }
 
-HomeFolder::HomeFolder(const fs::path& home) : m_home(home) {
+DefaultLogFolderUnderTest::DefaultLogFolderUnderTest() {
+#ifndef __WINDOWS__
+    m_home = std::make_unique<TempFolder>();
     if (const char* previous = std::getenv("HOME")) {
-        m_saved = previous;
+        m_savedHome = previous;
     }
-    wxSetEnv("HOME", wxString::FromUTF8(home.string()));
+    wxSetEnv("HOME", wxString::FromUTF8(m_home->Path().string()));
+#endif
 }
 
-HomeFolder::~HomeFolder() {
-    if (m_saved) {
-        wxSetEnv("HOME", wxString::FromUTF8(*m_saved));
+DefaultLogFolderUnderTest::~DefaultLogFolderUnderTest() {
+    std::error_code ignored;
+    for (auto it = m_created.rbegin(); it != m_created.rend(); ++it) {
+        fs::remove(*it, ignored);
+    }
+#ifndef __WINDOWS__
+    if (m_savedHome) {
+        wxSetEnv("HOME", wxString::FromUTF8(*m_savedHome));
     } else {
         wxUnsetEnv("HOME");
     }
+#endif
 }
 
-fs::path HomeFolder::DefaultLogFolder() const {
-    return m_home / ".wine" / "drive_c" / "Kelvarine" / "Dovrel" / "Logs";
+wxString DefaultLogFolderUnderTest::Folder() const {
+    return PlatformPaths::DefaultLogFolder();
+}
+
+bool DefaultLogFolderUnderTest::Exists() const {
+    return wxDirExists(Folder());
+}
+
+void DefaultLogFolderUnderTest::Create() {
+    fs::path path;
+    for (const fs::path& part : fs::path(Folder().ToStdWstring()).parent_path()) {
+        path /= part;
+        if (!fs::exists(path)) {
+            fs::create_directory(path);
+            m_created.push_back(path);
+        }
+    }
 }
 
 FrameUnderTest::FrameUnderTest() : m_frame(new QuillaneFrame(nullptr, wxID_ANY)) {

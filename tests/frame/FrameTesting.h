@@ -6,8 +6,10 @@
 #include <wx/testing.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QuillaneFrame;
 class wxComboBox;
@@ -72,21 +74,25 @@ class SettingsFileBesideExecutable {
     std::optional<std::string> m_saved;
 };
 
-// Points the home folder at `home` for one test, so that Dovrel's default log
-// folder lies where the test wants it.
-class HomeFolder {
+// Dovrel's default log folder for one test. Off Windows it lies in a fresh
+// home folder (HOME points there for the test); on Windows it is the real
+// "C:\Kelvarine\Dovrel\Logs\", of which the test removes only what it made.
+class DefaultLogFolderUnderTest {
   public:
-    explicit HomeFolder(const std::filesystem::path& home);
-    ~HomeFolder();
-    HomeFolder(const HomeFolder&) = delete;
-    HomeFolder& operator=(const HomeFolder&) = delete;
+    DefaultLogFolderUnderTest();
+    ~DefaultLogFolderUnderTest();
+    DefaultLogFolderUnderTest(const DefaultLogFolderUnderTest&) = delete;
+    DefaultLogFolderUnderTest& operator=(const DefaultLogFolderUnderTest&) = delete;
 
-    // The default log folder under this home, created on request.
-    std::filesystem::path DefaultLogFolder() const;
+    // The folder as the program keeps it, ending with the separator.
+    wxString Folder() const;
+    bool Exists() const;
+    void Create();
 
   private:
-    std::optional<std::string> m_saved;
-    std::filesystem::path m_home;
+    std::optional<std::string> m_savedHome;
+    std::unique_ptr<class TempFolder> m_home;
+    std::vector<std::filesystem::path> m_created;
 };
 
 // The main window for one test: built (answering whatever its constructor

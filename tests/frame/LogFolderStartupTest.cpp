@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
 
 #include <filesystem>
 
@@ -17,12 +19,10 @@ const wxString kFolderNotFound =
 
 class LogFolderStartup : public ::testing::Test {
   protected:
-    TempFolder home;
-    HomeFolder homeFolder{home.Path()};
+    DefaultLogFolderUnderTest defaultFolder;
     TempFolder logs;
-    wxString DefaultFolder() const {
-        return wxString::FromUTF8(homeFolder.DefaultLogFolder().string()) + wxFILE_SEP_PATH;
-    }
+    TempFolder otherLogs;
+    wxString DefaultFolder() const { return defaultFolder.Folder(); }
     static std::string SettingsLineFor(const wxString& folder) {
         return "LogDirectory: " + folder.ToStdString(wxConvUTF8) + "\r\n";
     }
@@ -63,7 +63,18 @@ TEST_F(LogFolderStartup, CancelIgnoresAFolderNamedLikeTheDialogsStartPath) {
     EXPECT_EQ(settings.Content(), std::nullopt);
 }
 
+TEST_F(LogFolderStartup, DefaultFolderIsDovrelsLogFolder) {
+#ifdef __WINDOWS__
+    EXPECT_EQ(DefaultFolder(), "C:\\Kelvarine\\Dovrel\\Logs\\");
+#else
+    EXPECT_EQ(DefaultFolder(), wxGetHomeDir() + "/.wine/drive_c/Kelvarine/Dovrel/Logs/");
+#endif
+}
+
 TEST_F(LogFolderStartup, FileWithoutKeyAndMissingDefaultAsksAndOverwrites) {
+    if (defaultFolder.Exists()) {
+        GTEST_SKIP() << "Dovrel's default log folder exists on this machine";
+    }
     SettingsFileBesideExecutable settings("some other tool's text\r\nLogDirectory: /x/\r\n");
     std::unique_ptr<FrameUnderTest> window;
     wxTEST_DIALOG(window = std::make_unique<FrameUnderTest>(),
@@ -76,7 +87,7 @@ TEST_F(LogFolderStartup, FileWithoutKeyAndMissingDefaultAsksAndOverwrites) {
 }
 
 TEST_F(LogFolderStartup, FileWithoutKeyAndExistingDefaultAsksNothing) {
-    fs::create_directories(homeFolder.DefaultLogFolder());
+    defaultFolder.Create();
     SettingsFileBesideExecutable settings("logdirectory: /lower/case/\r\n");
     FrameUnderTest window;  // any box would fail the test: none is expected
     EXPECT_EQ(window.StatusText(), "Current folder: " + DefaultFolder());
@@ -88,10 +99,11 @@ TEST_F(LogFolderStartup, SettingsLineIsReadWithoutAnyQuestion) {
         std::string content;
         wxString expectedFolder;
     } cases[] = {
-        {"LogDirectory: /data/Logs/\r\n", "/data/Logs/"},
-        {"\xEF\xBB\xBFLogDirectory: /data/Logs/\r\n", "/data/Logs/"},
-        {" \t LogDirectory:   /data/My Logs/  \t\r\nsecond line\r\n", "/data/My Logs/"},
-        {"LogDirectory: /data/Logs", "/data/Logs/"},
+        {"LogDirectory: " + Native("/data/Logs/") + "\r\n", Native("/data/Logs/")},
+        {"\xEF\xBB\xBFLogDirectory: " + Native("/data/Logs/") + "\r\n", Native("/data/Logs/")},
+        {" \t LogDirectory:   " + Native("/data/My Logs/") + "  \t\r\nsecond line\r\n",
+         Native("/data/My Logs/")},
+        {"LogDirectory: " + Native("/data/Logs"), Native("/data/Logs/")},
         {"LogDirectory:\r\n", ""},
     };
     for (const auto& c : cases) {
@@ -103,7 +115,7 @@ TEST_F(LogFolderStartup, SettingsLineIsReadWithoutAnyQuestion) {
 }
 
 TEST_F(LogFolderStartup, MenuChoiceSavesAndShowsTheNewFolder) {
-    SettingsFileBesideExecutable settings("LogDirectory: /data/Logs/\r\n");
+    SettingsFileBesideExecutable settings("LogDirectory: " + Native("/data/Logs/") + "\r\n");
     FrameUnderTest window;
     wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM2),
                   ExpectMessageBox("Configuration", kSelectLocation),
@@ -119,8 +131,20 @@ TEST_F(LogFolderStartup, MenuChoiceSavesAndShowsTheNewFolder) {
     fs::remove(settings.Path());
     wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM2),
                   ExpectMessageBox("Configuration", kSelectLocation),
-                  ExpectDirDialog(home.Folder().BeforeLast(wxFILE_SEP_PATH)));
-    EXPECT_EQ(settings.Content(), SettingsLineFor(home.Folder()));
+                  ExpectDirDialog(otherLogs.Folder().BeforeLast(wxFILE_SEP_PATH)));
+    EXPECT_EQ(settings.Content(), SettingsLineFor(otherLogs.Folder()));
+}
+
+TEST_F(LogFolderStartup, ChoosingARootFolderKeepsTheDialogsPathAndASeparator) {
+    SettingsFileBesideExecutable settings("LogDirectory: " + Native("/data/Logs/") + "\r\n");
+    FrameUnderTest window;
+    const wxString root = wxFileName(logs.Folder()).GetVolume().empty()
+                              ? wxString(wxFILE_SEP_PATH)
+                              : wxFileName(logs.Folder()).GetVolume() + ":" + wxFILE_SEP_PATH;
+    wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM2),
+                  ExpectMessageBox("Configuration", kSelectLocation), ExpectDirDialog(root));
+    EXPECT_EQ(window.StatusText(), "Current Folder: " + root + wxFILE_SEP_PATH);
+    EXPECT_EQ(settings.Content(), SettingsLineFor(root + wxFILE_SEP_PATH));
 }
 
 }  // namespace

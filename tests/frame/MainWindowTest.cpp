@@ -19,7 +19,7 @@ namespace {
 
 class MainWindow : public ::testing::Test {
   protected:
-    SettingsFileBesideExecutable settings{std::string("LogDirectory: /data/Dovrel Logs/\r\n")};
+    SettingsFileBesideExecutable settings{"LogDirectory: " + Native("/data/Dovrel Logs/") + "\r\n"};
     FrameUnderTest window;
 };
 
@@ -79,7 +79,7 @@ TEST_F(MainWindow, StartsInAdaptationsModeWithTheSelectorHidden) {
     EXPECT_TRUE(window.SegmentSelector()->HasFlag(wxCB_READONLY));
     EXPECT_TRUE(
         dynamic_cast<wxFilePickerCtrl*>(window.Control("ID_FILEPICKERCTRL1"))->GetPath().empty());
-    EXPECT_EQ(window.StatusText(), "Current folder: /data/Dovrel Logs/");
+    EXPECT_EQ(window.StatusText(), "Current folder: " + Native("/data/Dovrel Logs/"));
     EXPECT_EQ(window.Frame().GetStatusBar()->GetFieldsCount(), 1);
 }
 

@@ -3,8 +3,10 @@
 # with another working folder, and ends it with Alt+F4 typed on the keyboard.
 # Passes when the window appears with its title, the settings file beside
 # the copy is the one read, and the process ends by itself with status 0.
+# Usage: start_and_quit.sh PROGRAM [RUNNER]   (RUNNER: for instance Wine for a .exe)
 set -euo pipefail
 program=$1
+runner=${2:-}
 
 work=$(mktemp -d)
 pid=""
@@ -14,15 +16,20 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$work/bin" "$work/logs" "$work/elsewhere"
-cp "$program" "$work/bin/tovrisk"
+name=$(basename "$program")
+cp "$program" "$work/bin/$name"
 printf 'LogDirectory: %s/logs/\r\n' "$work" > "$work/bin/tovrisk.txt"
 
 cd "$work/elsewhere"
-"$work/bin/tovrisk" > "$work/out.log" 2>&1 &
+if [[ -n $runner ]]; then
+    "$runner" "$work/bin/$name" > "$work/out.log" 2>&1 &
+else
+    "$work/bin/$name" > "$work/out.log" 2>&1 &
+fi
 pid=$!
 
 window=""
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
     window=$(xdotool search --onlyvisible --name '^CM Tovrisk 0\.8$' 2>/dev/null | head -n1 || true)
     [[ -n $window ]] && break
     sleep 0.1

@@ -64,3 +64,12 @@ std::string ReadFileBytes(const fs::path& path) {
 std::string ReadFileBytes(const wxString& path) {
     return ReadFileBytes(fs::path(path.ToStdString(wxConvUTF8)));
 }
+
+std::string Native(std::string path) {
+    for (char& ch : path) {
+        if (ch == '/') {
+            ch = static_cast<char>(wxFILE_SEP_PATH);
+        }
+    }
+    return path;
+}

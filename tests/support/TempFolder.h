@@ -31,3 +31,6 @@ class TempFolder {
 
 std::string ReadFileBytes(const std::filesystem::path& path);
 std::string ReadFileBytes(const wxString& path);
+
+// The path with every "/" replaced by the platform's separator.
+std::string Native(std::string path);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Checks the cross-built tovrisk.exe: a 64-bit Windows GUI program that needs
+# no DLL outside Windows itself, with the icon group "AAAA" and the manifest
+# asking for version 6 of the common controls among its resources.
+set -euo pipefail
+exe=$1
+objdump=x86_64-w64-mingw32-objdump
+fail() { echo "FAIL: $*"; exit 1; }
+
+headers=$($objdump -p "$exe")
+grep -q "file format pei-x86-64" <<<"$headers" || fail "not a PE32+ x86-64 executable"
+grep -Eq "^Subsystem[[:space:]]+0*2[[:space:]]+\(Windows GUI\)" <<<"$headers" ||
+    fail "subsystem is not Windows GUI"
+
+system_dlls='^(kernel32|user32|gdi32|comdlg32|comctl32|advapi32|shell32|ole32|oleaut32|uuid|rpcrt4|winspool\.drv|winmm|shlwapi|version|uxtheme|oleacc|ws2_32|msvcrt|imm32|gdiplus|msimg32|dwmapi|usp10|wininet|api-ms-win-[a-z0-9-]+)(\.dll)?$'
+while read -r dll; do
+    lower=${dll,,}
+    [[ $lower =~ $system_dlls ]] || fail "needs $dll, which Windows does not ship"
+    echo "imports $dll"
+done < <(awk '/DLL Name:/ {print $3}' <<<"$headers")
+
+strings -el "$exe" | grep -qx "AAAA" || fail "no icon group named AAAA"
+manifest=$(strings "$exe" | tr -d '\r' | grep -A3 "Microsoft.Windows.Common-Controls" || true)
+[[ -n $manifest ]] || fail "no common-controls manifest"
+grep -q 'version="6.0.0.0"' <<<"$manifest" || fail "manifest does not ask for common controls 6"
+echo "PASS: Windows GUI, system DLLs only, icon group AAAA, common controls 6 manifest"
