@@ -10,8 +10,11 @@ int FileAggregator2::CopySegment(int index) const {
     if (!wxTheClipboard->Open()) {
         return kClipboardUnavailable;
     }
-    // The clipboard takes ownership of the data object.
-    wxTheClipboard->SetData(new wxTextDataObject(m_segments[static_cast<size_t>(index)]));
+    // The clipboard takes ownership of the data object. On Windows opening
+    // always succeeds and a clipboard held by another program shows only
+    // here, when the data cannot be set.
+    const bool copied =
+        wxTheClipboard->SetData(new wxTextDataObject(m_segments[static_cast<size_t>(index)]));
     wxTheClipboard->Close();
-    return m_segmentLineCounts[static_cast<size_t>(index)];
+    return copied ? m_segmentLineCounts[static_cast<size_t>(index)] : kClipboardUnavailable;
 }

@@ -38,6 +38,8 @@ QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
            wxDEFAULT_FRAME_STYLE, "wxID_ANY");
     SetMinSize(kWindowSize);
     SetMaxSize(kWindowSize);
+    // The limits only bound later resizing on Windows; start at the size too.
+    SetSize(kWindowSize);
     SetBackgroundColour(kBackground);
 
     CreateControls();

@@ -6,7 +6,7 @@
 #include <windows.h>
 #endif
 
-#include "ClipboardReader.h"
+#include "ClipboardTesting.h"
 #include "FileAggregator2.h"
 
 namespace {
@@ -40,13 +40,11 @@ TEST_F(ClipboardTransfer, IndexOutsideTheSegmentsCopiesNothing) {
 
 TEST_F(ClipboardTransfer, ReportsAClipboardThatCannotBeOpened) {
     aggregator.CopySegment(1);
-    // The clipboard is held open elsewhere; the toolkit asserts on a second
-    // Open, which is what this test provokes on purpose.
-    ASSERT_TRUE(wxTheClipboard->Open());
-    const wxAssertHandler_t previous = wxSetAssertHandler(nullptr);
-    const int result = aggregator.CopySegment(0);
-    wxSetAssertHandler(previous);
-    wxTheClipboard->Close();
+    int result = 0;
+    {
+        ClipboardHeldElsewhere busy;
+        result = aggregator.CopySegment(0);
+    }
 
     EXPECT_EQ(result, FileAggregator2::kClipboardUnavailable);
     EXPECT_EQ(ReadClipboardText(), "second\n");

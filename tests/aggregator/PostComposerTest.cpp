@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <numeric>
 
-#include "ClipboardReader.h"
+#include "ClipboardTesting.h"
 #include "FileAggregator2.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "ClipboardReader.h"
+#include "ClipboardTesting.h"
 #include "FrameTesting.h"
 #include "QuillaneFrame.h"
 #include "ScanFixtures.h"
@@ -201,14 +201,15 @@ TEST_F(CopyCommand, FailureAfterADividedPostKeepsTheSelectorUntilTheNextPost) {
 TEST_F(CopyCommand, ClipboardThatCannotBeOpenedIsReported) {
     window.PickLogFile(WriteShortLog());
     WriteMap("adpmap-01-" + kVin + ".csv", 5);
-    ASSERT_TRUE(wxTheClipboard->Open());  // held open: the toolkit asserts on a second Open
-    const wxAssertHandler_t previous = wxSetAssertHandler(nullptr);
-    wxTEST_DIALOG(window.PressCopy(),
-                  ExpectMessageBox(kFailed, "Could not open the clipboard. Nothing was copied."));
-    wxTEST_DIALOG(window.PressCopy(),
-                  ExpectMessageBox(kFailed, "Could not open the clipboard. Nothing was copied."));
-    wxSetAssertHandler(previous);
-    wxTheClipboard->Close();
+    {
+        ClipboardHeldElsewhere busy;
+        wxTEST_DIALOG(
+            window.PressCopy(),
+            ExpectMessageBox(kFailed, "Could not open the clipboard. Nothing was copied."));
+        wxTEST_DIALOG(
+            window.PressCopy(),
+            ExpectMessageBox(kFailed, "Could not open the clipboard. Nothing was copied."));
+    }
 
     // Once the clipboard is free again, a press copies the post composed before.
     wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox(kSuccess, "17 Lines copied!"));

@@ -55,8 +55,8 @@ DefaultLogFolderUnderTest::DefaultLogFolderUnderTest() {
 
 DefaultLogFolderUnderTest::~DefaultLogFolderUnderTest() {
     std::error_code ignored;
-    for (auto it = m_created.rbegin(); it != m_created.rend(); ++it) {
-        fs::remove(*it, ignored);
+    for (const fs::path& folder : m_created) {
+        fs::remove(folder, ignored);
     }
 #ifndef __WINDOWS__
     if (m_savedHome) {
@@ -76,14 +76,13 @@ bool DefaultLogFolderUnderTest::Exists() const {
 }
 
 void DefaultLogFolderUnderTest::Create() {
-    fs::path path;
-    for (const fs::path& part : fs::path(Folder().ToStdWstring()).parent_path()) {
-        path /= part;
-        if (!fs::exists(path)) {
-            fs::create_directory(path);
-            m_created.push_back(path);
-        }
+    const fs::path target = fs::path(Folder().ToStdWstring()).parent_path();
+    // Remember the folders that did not exist, deepest first, to remove them later.
+    for (fs::path p = target; !p.empty() && !fs::exists(p) && p != p.parent_path();
+         p = p.parent_path()) {
+        m_created.push_back(p);
     }
+    fs::create_directories(target);
 }
 
 FrameUnderTest::FrameUnderTest() : m_frame(new QuillaneFrame(nullptr, wxID_ANY)) {

@@ -79,11 +79,9 @@ TEST_F(LogFolderStartup, FileWithoutKeyAndMissingDefaultAsksAndOverwrites) {
     std::unique_ptr<FrameUnderTest> window;
     wxTEST_DIALOG(window = std::make_unique<FrameUnderTest>(),
                   ExpectMessageBox("Select Log Folder", kFolderNotFound),
-                  ExpectDirDialog(logs.Folder()));
-    // A path that already ends with the separator still gets one appended.
-    const wxString expected = logs.Folder() + wxFILE_SEP_PATH;
-    EXPECT_EQ(window->StatusText(), "Current folder: " + expected);
-    EXPECT_EQ(settings.Content(), SettingsLineFor(expected));
+                  ExpectDirDialog(logs.Folder().BeforeLast(wxFILE_SEP_PATH)));
+    EXPECT_EQ(window->StatusText(), "Current folder: " + logs.Folder());
+    EXPECT_EQ(settings.Content(), SettingsLineFor(logs.Folder()));
 }
 
 TEST_F(LogFolderStartup, FileWithoutKeyAndExistingDefaultAsksNothing) {

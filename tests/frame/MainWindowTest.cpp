@@ -11,6 +11,10 @@
 
 #include <memory>
 
+#ifdef __WINDOWS__
+#include <windows.h>
+#endif
+
 #include "FrameTesting.h"
 #include "QuillaneFrame.h"
 #include "TempFolder.h"
@@ -45,9 +49,17 @@ TEST_F(MainWindow, ShowsItsControlsAsLaidOut) {
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->GetParent(), panel) << c.name;
         EXPECT_EQ(control->GetPosition(), c.position) << c.name;
-        if (c.size != wxDefaultSize) {
-            EXPECT_EQ(control->GetSize(), c.size) << c.name;
+        if (c.size == wxDefaultSize) {
+            continue;
         }
+#ifdef __WINDOWS__
+        // Windows gives a combo box the height of its font, whatever is asked.
+        if (wxString(c.name) == "ID_COMBOBOX1") {
+            EXPECT_EQ(control->GetSize().x, c.size.x);
+            continue;
+        }
+#endif
+        EXPECT_EQ(control->GetSize(), c.size) << c.name;
     }
     // Creation order is the tab order.
     const wxWindowList& children = panel->GetChildren();
@@ -106,11 +118,24 @@ TEST_F(MainWindow, KeepsItsFixedSize) {
     QuillaneFrame& frame = window.Frame();
     wxTheApp->Yield();
     EXPECT_EQ(frame.GetSize(), wxSize(300, 325));
+    EXPECT_EQ(frame.GetMinSize(), wxSize(300, 325));
+    EXPECT_EQ(frame.GetMaxSize(), wxSize(300, 325));
+#ifdef __WINDOWS__
+    // Dragging the border is bounded by the limits the window gives Windows.
+    MINMAXINFO limits{};
+    ::SendMessage(frame.GetHWND(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, 300);
+    EXPECT_EQ(limits.ptMinTrackSize.y, 325);
+    EXPECT_EQ(limits.ptMaxTrackSize.x, 300);
+    EXPECT_EQ(limits.ptMaxTrackSize.y, 325);
+#else
+    // The window manager's size hints hold any resize to the limits.
     frame.SetSize(600, 500);
     wxTheApp->Yield();
     EXPECT_EQ(frame.GetSize(), wxSize(300, 325));
     frame.SetSize(100, 100);
     EXPECT_EQ(frame.GetSize(), wxSize(300, 325));
+#endif
 }
 
 TEST_F(MainWindow, QuitClosesTheWindow) {
