@@ -1,7 +1,6 @@
-#include <wx/filefn.h>
-
 #include <utility>
 
+#include "DirectoryListing.h"
 #include "FileAggregator2.h"
 #include "LineWords.h"
 #include "MapNameRule.h"
@@ -9,35 +8,17 @@
 
 namespace {
 
-// The plain, non-hidden files of the folder in the order the directory search
-// yields them, each as the folder followed by the file name. An empty folder
-// lists nothing: the search would otherwise list the working folder.
-std::vector<wxString> ListPlainFiles(const wxString& logFolder) {
-    std::vector<wxString> paths;
-    if (logFolder.empty()) {
-        return paths;
-    }
-    for (wxString path = wxFindFirstFile(logFolder, wxFILE); !path.empty();
-         path = wxFindNextFile()) {
-        paths.push_back(std::move(path));
-    }
-    return paths;
-}
-
 struct Candidate {
     const wxString* path;
     MapName name;
 };
 
-// Only names that carry the VIN can be maps; they are cut into pieces once.
-std::vector<Candidate> CandidatesCarryingVin(const std::vector<wxString>& paths,
-                                             const wxString& vin, const MapKind& kind) {
+// Every listed name carries the VIN; each is cut into pieces once.
+std::vector<Candidate> CutNames(const std::vector<wxString>& paths, const MapKind& kind) {
     std::vector<Candidate> candidates;
+    candidates.reserve(paths.size());
     for (const wxString& path : paths) {
-        const wxString name = FileAggregator2::ExtractFileName(path);
-        if (name.Contains(vin)) {
-            candidates.push_back({&path, MapName(name, kind)});
-        }
+        candidates.push_back({&path, MapName(FileAggregator2::ExtractFileName(path), kind)});
     }
     return candidates;
 }
@@ -63,11 +44,11 @@ int FileAggregator2::FindMapFiles(const wxString& logFilePath, const wxString& l
     m_mapFiles.clear();
     m_addresses = ReadAddresses(logFilePath);
 
-    // The folder is listed once; every address and the OBD search then walk
-    // the same listing from its first file, which keeps the search order.
-    const std::vector<wxString> paths = ListPlainFiles(logFolder);
-    const std::vector<Candidate> candidates =
-        CandidatesCarryingVin(paths, m_vin, MapKindFor(measuringValues));
+    // The folder is listed once, keeping only names that carry the VIN, as no
+    // other name can be a map; every address and the OBD search then walk
+    // that listing from its first file, which keeps the search order.
+    const std::vector<wxString> paths = ListFilesWhoseNameContains(logFolder, m_vin);
+    const std::vector<Candidate> candidates = CutNames(paths, MapKindFor(measuringValues));
 
     for (const wxString& address : m_addresses) {
         for (const Candidate& candidate : candidates) {

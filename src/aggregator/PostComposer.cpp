@@ -1,39 +1,45 @@
 #include <wx/log.h>
-#include <wx/textfile.h>
 
+#include <string>
 #include <utility>
 
 #include "FileAggregator2.h"
 #include "PostFileWriter.h"
-#include "TextFileReader.h"
+#include "TextFileDecoder.h"
 
 namespace {
 
 // Adds every line of the post to the output file and to the current segment
 // at once, and closes segments at the end of map blocks that take them over
-// the line limit.
+// the line limit. The current segment is built in one reused wide buffer and
+// copied once into its toolkit string when it is closed; the output file is
+// streamed in UTF-8.
 class PostBuilder {
   public:
+    // `spare` holds the segments of the previous post: their memory is reused
+    // for the new segments instead of fresh memory.
     PostBuilder(const wxString& outputPath, std::vector<wxString>& segments,
-                std::vector<int>& lineCounts)
-        : m_output(outputPath), m_segments(segments), m_lineCounts(lineCounts) {}
+                std::vector<int>& lineCounts, std::vector<wxString>& spare, size_t mapFileCount)
+        : m_output(outputPath), m_segments(segments), m_lineCounts(lineCounts), m_spare(spare) {
+        m_utf8.reserve(kOutputChunk + (64 << 10));
+        // Toolkit strings are deep copies: the list must never grow by copying
+        // them. Every closed segment holds at least one map block.
+        m_segments.reserve(mapFileCount + 1);
+        m_lineCounts.reserve(mapFileCount + 1);
+    }
 
     void AddLine(const wxString& line) {
-        m_output.AddLine(line);
-        m_text += line;
-        m_text += '\n';
+        AppendPostLine(line, m_text, m_utf8);
         ++m_lineCount;
+        FlushOutputIfLarge();
     }
 
     // Adds "[CODE]", every line of the file, one empty line and "[/CODE]".
     // A file that cannot be read contributes no lines of its own.
     void AddCodeBlockOf(const wxString& path) {
         AddLine("[CODE]");
-        wxTextFile file;
-        OpenTextFileForReading(file, path);
-        for (size_t n = 0; n < file.GetLineCount(); ++n) {
-            AddLine(file.GetLine(n));
-        }
+        m_lineCount += m_decoder.AppendFile(path, m_text, m_utf8);
+        FlushOutputIfLarge();
         AddLine(wxString());
         AddLine("[/CODE]");
     }
@@ -54,27 +60,51 @@ class PostBuilder {
         }
     }
 
-    bool CommitOutput() { return m_output.Commit(); }
+    bool CommitOutput() {
+        m_output.Append(m_utf8);
+        m_utf8.clear();
+        return m_output.Commit();
+    }
 
   private:
+    static constexpr size_t kOutputChunk = 1 << 20;
+
+    void FlushOutputIfLarge() {
+        if (m_utf8.size() >= kOutputChunk) {
+            m_output.Append(m_utf8);
+            m_utf8.clear();
+        }
+    }
+
     void CloseSegment() {
-        m_segments.push_back(std::move(m_text));
+        // The previous post's segments are taken in order, so that each usually
+        // has room for the new one at the same place.
+        m_segments.emplace_back();
+        if (m_nextSpare < m_spare.size()) {
+            m_segments.back().swap(m_spare[m_nextSpare++]);
+        }
+        m_segments.back().assign(m_text.Data(), m_text.Size());
         m_lineCounts.push_back(m_lineCount);
-        m_text = wxString();
+        m_text.Clear();
         m_lineCount = 0;
     }
 
     PostFileWriter m_output;
     std::vector<wxString>& m_segments;
     std::vector<int>& m_lineCounts;
-    wxString m_text;
+    std::vector<wxString>& m_spare;
+    size_t m_nextSpare = 0;
+    TextFileDecoder m_decoder;
+    WideTextBuffer m_text;
+    std::string m_utf8;
     int m_lineCount = 0;
 };
 
 }  // namespace
 
 int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& logFolder) {
-    m_segments.clear();
+    std::vector<wxString> spare;
+    spare.swap(m_segments);
     m_segmentLineCounts.clear();
     m_segmented = false;
     if (m_mapFiles.empty()) {
@@ -82,7 +112,7 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
     }
 
     const wxString outputPath = logFolder + "ChannelMapsPost.txt";
-    PostBuilder post(outputPath, m_segments, m_segmentLineCounts);
+    PostBuilder post(outputPath, m_segments, m_segmentLineCounts, spare, m_mapFiles.size());
 
     post.AddLine("AutoScan: " + m_vin);
     post.AddCodeBlockOf(logFilePath);

@@ -1,33 +1,14 @@
 #include "PostFileWriter.h"
 
-#include <wx/convauto.h>
+PostFileWriter::PostFileWriter(const wxString& path) : m_file(path), m_ok(m_file.IsOpened()) {}
 
-namespace {
-constexpr size_t kChunkChars = 64 * 1024;
-}
-
-PostFileWriter::PostFileWriter(const wxString& path) : m_file(path), m_ok(m_file.IsOpened()) {
-    m_pending.reserve(kChunkChars + 1024);
-}
-
-void PostFileWriter::AddLine(const wxString& line) {
-    m_pending += line;
-    m_pending += "\r\n";
-    if (m_pending.length() >= kChunkChars) {
-        FlushPending();
+void PostFileWriter::Append(const std::string& utf8) {
+    if (m_ok && !utf8.empty()) {
+        m_ok = m_file.Write(utf8.data(), utf8.size());
     }
-}
-
-void PostFileWriter::FlushPending() {
-    if (m_ok && !m_pending.empty()) {
-        // A fresh wxConvAuto writes UTF-8 without a byte-order mark.
-        m_ok = m_file.Write(m_pending, wxConvAuto());
-    }
-    m_pending.clear();
 }
 
 bool PostFileWriter::Commit() {
-    FlushPending();
     if (!m_ok) {
         m_file.Discard();
         return false;

@@ -154,6 +154,28 @@ TEST_F(PostComposer, ANewCompositionReplacesSegmentsFlagAndFile) {
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 12);
 }
 
+TEST_F(PostComposer, ReusingThePreviousPostsMemoryGivesTheSamePost) {
+    const wxString log = WriteLog(3);
+    AddMap("blockmap-01-a.csv", 10001);
+    AddMap("blockmap-02-b.csv", 3);
+    aggregator.ComposePost(log, folder.Folder());  // two segments, the first one large
+
+    aggregator.m_mapFiles.clear();
+    AddMap("blockmap-03-c.csv", 2);
+    AddMap("blockmap-04-d.csv", 12000);
+    AddMap("blockmap-05-e.csv", 11000);
+    AddMap("blockmap-06-f.csv", 7);
+    aggregator.ComposePost(log, folder.Folder());
+
+    FileAggregator2 fresh;
+    fresh.m_vin = aggregator.m_vin;
+    fresh.m_mapFiles = aggregator.m_mapFiles;
+    fresh.ComposePost(log, folder.Folder());
+    EXPECT_EQ(aggregator.m_segments, fresh.m_segments);
+    EXPECT_EQ(aggregator.m_segmentLineCounts, fresh.m_segmentLineCounts);
+    EXPECT_THAT(aggregator.m_segmentLineCounts, ElementsAre(7 + 6 + 12004, 11004, 11));
+}
+
 TEST_F(PostComposer, WithoutMapFilesNothingIsWrittenOrCopied) {
     EXPECT_EQ(aggregator.ComposePost(WriteLog(3), folder.Folder()), 0);
     EXPECT_FALSE(fs::exists(folder.Path() / "ChannelMapsPost.txt"));

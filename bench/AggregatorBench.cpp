@@ -1,0 +1,132 @@
+// Discovery and composition against the naive way and the machine's floor,
+// measured side by side in the same run.
+#include <benchmark/benchmark.h>
+#include <wx/app.h>
+#include <wx/log.h>
+
+#include <memory>
+
+#include "Baselines.h"
+#include "FileAggregator2.h"
+#include "LogFolderGenerator.h"
+
+namespace {
+
+constexpr int kFolderFiles = 50000;
+constexpr int kFilesOfTheCar = 2000;
+constexpr int kAddresses = 40;
+
+struct DiscoveryFolder {
+    LogFolderGenerator folder;
+    std::string log = folder.MakeDiscoveryFolder(kFolderFiles, kFilesOfTheCar, kAddresses);
+};
+
+DiscoveryFolder& Discovery() {
+    static DiscoveryFolder fixture;
+    return fixture;
+}
+
+struct CompositionFolder {
+    LogFolderGenerator folder;
+    std::string log = folder.MakeCompositionFolder(20000, 80, 5000);
+    std::vector<wxString> maps;
+    std::vector<std::string> inputs;
+    CompositionFolder() {
+        FileAggregator2 aggregator;
+        aggregator.m_vin = LogFolderGenerator::kVin;
+        aggregator.FindMapFiles(log, folder.FolderWithSeparator(), true);
+        maps = aggregator.m_mapFiles;
+        inputs.push_back(log);
+        for (const wxString& map : maps) {
+            inputs.push_back(map.ToStdString());
+        }
+    }
+};
+
+CompositionFolder& Composition() {
+    static CompositionFolder fixture;
+    return fixture;
+}
+
+void Discovery_Ours(benchmark::State& state) {
+    DiscoveryFolder& f = Discovery();
+    FileAggregator2 aggregator;
+    aggregator.m_vin = LogFolderGenerator::kVin;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            aggregator.FindMapFiles(f.log, f.folder.FolderWithSeparator(), state.range(0) != 0));
+    }
+    state.counters["maps"] = static_cast<double>(aggregator.m_mapFiles.size());
+}
+
+void Discovery_Naive(benchmark::State& state) {
+    DiscoveryFolder& f = Discovery();
+    std::vector<wxString> maps;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(NaiveFindMapFiles(f.log, f.folder.FolderWithSeparator(),
+                                                   state.range(0) != 0, LogFolderGenerator::kVin,
+                                                   maps));
+    }
+    state.counters["maps"] = static_cast<double>(maps.size());
+}
+
+void Discovery_Floor(benchmark::State& state) {
+    DiscoveryFolder& f = Discovery();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ListNamesOnly(f.folder.Folder().string()));
+    }
+}
+
+void Composition_Ours(benchmark::State& state) {
+    CompositionFolder& f = Composition();
+    FileAggregator2 aggregator;
+    aggregator.m_vin = LogFolderGenerator::kVin;
+    aggregator.m_mapFiles = f.maps;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(aggregator.ComposePost(f.log, f.folder.FolderWithSeparator()));
+    }
+    state.counters["segments"] = static_cast<double>(aggregator.m_segments.size());
+}
+
+void Composition_Straightforward(benchmark::State& state) {
+    CompositionFolder& f = Composition();
+    std::vector<wxString> segments;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(StraightforwardComposePost(
+            f.log, f.maps, f.folder.FolderWithSeparator(), LogFolderGenerator::kVin, segments));
+    }
+    state.counters["segments"] = static_cast<double>(segments.size());
+}
+
+void Composition_Floor(benchmark::State& state) {
+    CompositionFolder& f = Composition();
+    const std::string output = f.folder.FolderWithSeparator() + "floor-copy.txt";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CopyBytesIntoOneFile(f.inputs, output));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(Discovery_Ours)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Discovery_Naive)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Discovery_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_Straightforward)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Composition_Floor)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // The composer puts the first segment on the clipboard: a GUI toolkit is needed.
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv)) {
+        return 2;
+    }
+    wxLog::EnableLogging(false);
+    wxTheApp->CallOnInit();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

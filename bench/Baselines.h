@@ -1,0 +1,26 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+// The ways the benchmarks compare against, built here only.
+
+// Discovery the way it reads at first: the toolkit's directory search is
+// started afresh for every address and once more for the OBD map.
+int NaiveFindMapFiles(const wxString& logFilePath, const wxString& logFolder, bool measuringValues,
+                      const wxString& vin, std::vector<wxString>& mapFiles);
+
+// The floor of discovery: one bare listing of the folder, names only.
+size_t ListNamesOnly(const std::string& folder);
+
+// Composition the straightforward way: every file read whole with
+// wxTextFile, the post held as the output file's line list and as the
+// segment texts, the file written with wxTextFile.
+int StraightforwardComposePost(const wxString& logFilePath, const std::vector<wxString>& mapFiles,
+                               const wxString& logFolder, const wxString& vin,
+                               std::vector<wxString>& segments);
+
+// The floor of composition: the same bytes copied into one file, no decoding.
+size_t CopyBytesIntoOneFile(const std::vector<std::string>& inputs, const std::string& output);

@@ -1,0 +1,140 @@
+#include "LogFolderGenerator.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Address(int n) {
+    std::ostringstream out;
+    out.width(2);
+    out.fill('0');
+    out << std::hex << std::uppercase << n;
+    return out.str();
+}
+
+std::string OtherVin(std::mt19937& random) {
+    static const char letters[] = "ABCDEFGHJKLMNPRSTUVWXYZ0123456789";
+    std::string vin = "WVWZZZ";
+    for (int n = 0; n < 11; ++n) {
+        vin += letters[random() % (sizeof(letters) - 1)];
+    }
+    return vin == LogFolderGenerator::kVin ? OtherVin(random) : vin;
+}
+
+std::string MapText(const std::string& address, int lines) {
+    std::string text =
+        "Address " + address + " channel map\r\nGroup;Field 1;Field 2;Field 3;Field 4\r\n";
+    for (int row = 2; row < lines; ++row) {
+        text += std::to_string(row) + ";" + std::to_string(800 + row % 97) + " /min;" +
+                std::to_string(20 + row % 60) + ".0 C;" + std::to_string(row % 13) +
+                ".2 ms;Part Throttle\r\n";
+    }
+    return text;
+}
+
+std::string ScanLogText(const std::string& vin, int addresses, int lines) {
+    std::string text =
+        "Tuesday,15,December,2026,14:02:11:48213\r\n"
+        "Dovrel Version: 24.3.1.0  (x64)   Data version: 20261104 DS371.0\r\n"
+        "VIN: " +
+        vin + "   License Plate: HB-TV 482\r\n";
+    int written = 3;
+    for (int n = 1; n <= addresses; ++n) {
+        text += "Address " + Address(n) + ": Controller " + Address(n) +
+                "       Labels: 03L-906-022-CBD.clb\r\n";
+        ++written;
+    }
+    while (written < lines) {
+        text += "   Part No SW: 03L 906 022 LQ    HW: 03L 906 022 G   Coding: 0250072\r\n";
+        ++written;
+    }
+    return text;
+}
+
+}  // namespace
+
+LogFolderGenerator::LogFolderGenerator() {
+    std::random_device seed;
+    m_folder = fs::temp_directory_path() / ("tovrisk-bench-" + std::to_string(seed()));
+    fs::create_directories(m_folder);
+}
+
+LogFolderGenerator::~LogFolderGenerator() {
+    std::error_code ignored;
+    fs::remove_all(m_folder, ignored);
+}
+
+std::string LogFolderGenerator::FolderWithSeparator() const {
+    return m_folder.string() + static_cast<char>(fs::path::preferred_separator);
+}
+
+void LogFolderGenerator::Write(const std::string& name, const std::string& text) const {
+    std::ofstream(m_folder / name, std::ios::binary) << text;
+}
+
+std::string LogFolderGenerator::MakeDiscoveryFolder(int total, int ofTheCar, int addresses,
+                                                    int mapLines) {
+    std::mt19937 random(1215);
+    const std::string vin = kVin;
+    const std::string map = MapText("01", mapLines);
+    for (int n = 0; n < ofTheCar; ++n) {
+        const std::string address = Address(1 + n % addresses);
+        const std::string stamp = "-2026" + std::to_string(100000 + n);
+        switch (n % 4) {
+            case 0:
+                Write("blockmap-" + address + "-" + vin + stamp + ".csv", map);
+                break;
+            case 1:
+                Write(address + "-" + vin + stamp + ".PLB", map);
+                break;
+            case 2:
+                Write("adpmap-" + address + "-" + vin + stamp + ".csv", map);
+                break;
+            default:
+                Write(address + "-" + vin + stamp + ".PLA", map);
+                break;
+        }
+    }
+    Write("blockmap-OBD-" + vin + ".csv", map);
+    for (int n = ofTheCar + 2; n < total; ++n) {
+        const std::string other = OtherVin(random);
+        const std::string address = Address(1 + static_cast<int>(random() % 64));
+        const std::string stamp = "-2025" + std::to_string(100000 + n);
+        switch (n % 5) {
+            case 0:
+                Write("blockmap-" + address + "-" + other + stamp + ".csv", map);
+                break;
+            case 1:
+                Write(address + "-" + other + stamp + ".PLB", map);
+                break;
+            case 2:
+                Write("adpmap-" + address + "-" + other + stamp + ".csv", map);
+                break;
+            case 3:
+                Write(address + "-" + other + stamp + ".PLA", map);
+                break;
+            default:
+                Write("Log-" + other + stamp + "-148210km.txt", "scan");
+                break;
+        }
+    }
+    const std::string log = "Log-" + vin + "-148210km-92094mi.txt";
+    Write(log, ScanLogText(vin, addresses, addresses + 20));
+    return (m_folder / log).string();
+}
+
+std::string LogFolderGenerator::MakeCompositionFolder(int logLines, int maps, int mapLines) {
+    const std::string vin = kVin;
+    for (int n = 1; n <= maps; ++n) {
+        Write("blockmap-" + Address(n) + "-" + vin + "-20261215.csv",
+              MapText(Address(n), mapLines));
+    }
+    const std::string log = "Log-" + vin + "-148210km-92094mi.txt";
+    Write(log, ScanLogText(vin, maps, logLines));
+    return (m_folder / log).string();
+}

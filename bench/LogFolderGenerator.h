@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Builds large, realistic Dovrel log folders for the benchmarks, in a fresh
+// temporary folder that is removed with the object.
+class LogFolderGenerator {
+  public:
+    LogFolderGenerator();
+    ~LogFolderGenerator();
+    LogFolderGenerator(const LogFolderGenerator&) = delete;
+    LogFolderGenerator& operator=(const LogFolderGenerator&) = delete;
+
+    static constexpr const char* kVin = "WVWZZZ1KZAW000123";
+
+    const std::filesystem::path& Folder() const { return m_folder; }
+    std::string FolderWithSeparator() const;
+
+    // `total` files, `ofTheCar` of them maps of kVin (both kinds, both name
+    // shapes, spread over `addresses` addresses), the rest maps and logs of
+    // other cars. Returns the scan log's path; map files hold `mapLines` lines.
+    std::string MakeDiscoveryFolder(int total, int ofTheCar, int addresses, int mapLines = 3);
+
+    // A scan log of `logLines` lines listing `maps` addresses, and one block
+    // map of `mapLines` lines for each. Returns the scan log's path.
+    std::string MakeCompositionFolder(int logLines, int maps, int mapLines);
+
+  private:
+    void Write(const std::string& name, const std::string& text) const;
+    std::filesystem::path m_folder;
+};

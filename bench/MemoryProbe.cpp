@@ -1,0 +1,70 @@
+// Peak resident memory of one whole compose run, above the resting size of
+// the process, against the size of the post. Run as:
+//   tovrisk_memory_probe ours|straightforward
+// Prints: <rest KiB> <peak KiB> <post bytes>
+#include <wx/app.h>
+#include <wx/log.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Baselines.h"
+#include "FileAggregator2.h"
+#include "LogFolderGenerator.h"
+
+namespace {
+
+long StatusKiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stol(line.substr(std::strlen(field)));
+        }
+    }
+    return -1;
+}
+
+// Makes the kernel forget the peak so far, so that VmHWM measures from now.
+void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool ours = argc > 1 && std::strcmp(argv[1], "ours") == 0;
+    wxApp::SetInstance(new wxApp());
+    int toolkitArgc = 1;  // the toolkit is not shown the probe's own argument
+    if (!wxEntryStart(toolkitArgc, argv)) {
+        return 2;
+    }
+    wxLog::EnableLogging(false);
+    wxTheApp->CallOnInit();
+    {
+        LogFolderGenerator folder;
+        const std::string log = folder.MakeCompositionFolder(20000, 80, 5000);
+        FileAggregator2 aggregator;
+        aggregator.m_vin = LogFolderGenerator::kVin;
+        aggregator.FindMapFiles(log, folder.FolderWithSeparator(), true);
+
+        ResetPeak();
+        const long rest = StatusKiB("VmRSS:");
+        std::vector<wxString> segments;
+        if (ours) {
+            aggregator.ComposePost(log, folder.FolderWithSeparator());
+        } else {
+            StraightforwardComposePost(log, aggregator.m_mapFiles, folder.FolderWithSeparator(),
+                                       LogFolderGenerator::kVin, segments);
+        }
+        const long peak = StatusKiB("VmHWM:");
+        const auto postBytes = std::filesystem::file_size(folder.Folder() / "ChannelMapsPost.txt");
+        std::printf("%ld %ld %llu\n", rest, peak, static_cast<unsigned long long>(postBytes));
+    }
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}

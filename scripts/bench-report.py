@@ -1,0 +1,40 @@
+"""Prints the benchmark table of scripts/bench from the files it measured."""
+import json
+import pathlib
+import statistics
+import sys
+
+out = pathlib.Path(sys.argv[1])
+runs = {b["name"].split("/")[0]: b for b in json.loads((out / "bench.json").read_text())["benchmarks"]}
+
+
+def ms(name):
+    run = runs[name]
+    factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run["time_unit"]]
+    return run["real_time"] * factor
+
+
+def memory(kind):
+    rows = [list(map(int, line.split())) for line in (out / f"memory-{kind}.txt").read_text().split("\n") if line]
+    return statistics.median((peak - rest) * 1024 / post for rest, peak, post in rows), rows[0][2]
+
+
+startup = dict(line.split() for line in (out / "startup.txt").read_text().splitlines())
+
+rows = []
+d_ours, d_naive, d_floor = ms("Discovery_Ours"), ms("Discovery_Naive"), ms("Discovery_Floor")
+rows.append(("1 discovery vs naive (50,000 files, 40 addresses)", f"{d_ours:.1f} ms", f"{d_naive:.1f} ms", d_naive / d_ours, ">= 20x faster"))
+rows.append(("1 discovery vs floor (bare readdir)", f"{d_ours:.1f} ms", f"{d_floor:.1f} ms", d_ours / d_floor, "<= 1.5x"))
+c_ours, c_straight, c_floor = ms("Composition_Ours"), ms("Composition_Straightforward"), ms("Composition_Floor")
+rows.append(("2 composition vs straightforward (~400,000 lines)", f"{c_ours:.0f} ms", f"{c_straight:.0f} ms", c_straight / c_ours, ">= 10x faster"))
+rows.append(("2 composition vs floor (byte copy)", f"{c_ours:.0f} ms", f"{c_floor:.0f} ms", c_ours / c_floor, "<= 8x"))
+m_ours, post = memory("ours")
+m_straight, _ = memory("straightforward")
+rows.append((f"3 peak memory above rest / post size ({post / 1e6:.1f} MB)", f"{m_ours:.2f}x", f"{m_straight:.2f}x", m_ours, "<= 5x"))
+s_ours, s_min = float(startup["tovrisk"]), float(startup["minimal"])
+rows.append(("4 start-up to window shown vs minimal frame", f"{s_ours * 1000:.0f} ms", f"{s_min * 1000:.0f} ms", s_ours / s_min, "<= 1.2x"))
+
+print(f"| case | Tovrisk | baseline | ratio | target |")
+print(f"|---|---|---|---|---|")
+for case, ours, base, ratio, target in rows:
+    print(f"| {case} | {ours} | {base} | {ratio:.2f} | {target} |")

@@ -1,0 +1,110 @@
+#include "DirectoryListing.h"
+
+#include <wx/filefn.h>
+#include <wx/log.h>
+
+#include "FileAggregator2.h"
+#include "PlatformPaths.h"
+
+#ifndef __WINDOWS__
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <memory>
+#endif
+
+namespace {
+
+// The toolkit's first-file/next-file search; used on Windows, where it is
+// the system's own listing, and for folders given without a separator.
+std::vector<wxString> ListWithToolkitSearch(const wxString& folder, const wxString& needle) {
+    std::vector<wxString> paths;
+    for (wxString path = wxFindFirstFile(folder, wxFILE); !path.empty(); path = wxFindNextFile()) {
+        if (FileAggregator2::ExtractFileName(path).Contains(needle)) {
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+#ifndef __WINDOWS__
+
+bool IsAscii(const wxString& text) {
+    for (const wxUniChar ch : text) {
+        if (!ch.IsAscii()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A regular file, or a link to one; folders, FIFOs, sockets, devices and
+// broken links are not map files (opening a FIFO would block).
+bool IsPlainFile(int folderFd, const dirent& entry) {
+    if (entry.d_type == DT_REG) {
+        return true;
+    }
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN) {
+        return false;
+    }
+    struct stat status {};
+    return fstatat(folderFd, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+// One pass of readdir over the folder. Names are turned into toolkit strings
+// only when they may match: for an ASCII needle the test is made on the raw
+// bytes, which gives the same answer whatever encoding the name is decoded
+// with, as every decoding the toolkit tries maps ASCII bytes to themselves.
+std::vector<wxString> ListWithReaddir(const wxString& folder, const wxString& needle) {
+    std::vector<wxString> paths;
+    const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.fn_str()));
+    if (!dir) {
+        wxLogSysError("Cannot list the files of the folder \"%s\"", folder);
+        return paths;
+    }
+    const bool asciiNeedle = IsAscii(needle);
+    const std::string needleBytes = asciiNeedle ? needle.ToStdString() : std::string();
+    const int folderFd = dirfd(dir.get());
+    while (const dirent* entry = readdir(dir.get())) {
+        const char* rawName = entry->d_name;
+        if (rawName[0] == '.') {
+            continue;  // hidden, and "." and ".."
+        }
+        if (asciiNeedle && std::strstr(rawName, needleBytes.c_str()) == nullptr) {
+            continue;
+        }
+        if (!IsPlainFile(folderFd, *entry)) {
+            continue;
+        }
+        const wxString name(rawName, *wxConvFileName);
+        if (!asciiNeedle && !name.Contains(needle)) {
+            continue;
+        }
+        paths.push_back(folder + name);
+    }
+    return paths;
+}
+
+#endif
+
+}  // namespace
+
+std::vector<wxString> ListFilesWhoseNameContains(const wxString& folder, const wxString& needle) {
+    if (folder.empty()) {
+        return {};
+    }
+#ifdef __WINDOWS__
+    return ListWithToolkitSearch(folder, needle);
+#else
+    if (!PlatformPaths::EndsWithSeparator(folder)) {
+        return ListWithToolkitSearch(folder, needle);
+    }
+    return ListWithReaddir(folder, needle);
+#endif
+}

@@ -1,0 +1,244 @@
+#include "TextFileDecoder.h"
+
+#include <wx/convauto.h>
+#include <wx/file.h>
+#include <wx/filefn.h>
+
+#include <cstdint>
+
+namespace {
+
+wchar_t* PutCodePoint(wchar_t* out, std::uint32_t cp) {
+    if constexpr (sizeof(wchar_t) == 2) {
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            *out++ = static_cast<wchar_t>(0xD800 + (cp >> 10));
+            *out++ = static_cast<wchar_t>(0xDC00 + (cp & 0x3FF));
+            return out;
+        }
+    }
+    *out++ = static_cast<wchar_t>(cp);
+    return out;
+}
+
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// Decodes one strict UTF-8 sequence starting at bytes[i] (a byte >= 0x80);
+// returns its length, or 0 when the sequence is not well-formed UTF-8.
+size_t DecodeMultiByte(const unsigned char* bytes, size_t i, size_t size, std::uint32_t& cp) {
+    const unsigned char lead = bytes[i];
+    size_t length;
+    std::uint32_t minimum;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, cp = lead & 0x1Fu, minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, cp = lead & 0x0Fu, minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, cp = lead & 0x07u, minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (size - i < length) {
+        return 0;
+    }
+    for (size_t k = 1; k < length; ++k) {
+        if (!IsContinuation(bytes[i + k])) {
+            return 0;
+        }
+        cp = (cp << 6) | (bytes[i + k] & 0x3Fu);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+void EndLine(WideTextBuffer& wide, std::string& utf8) {
+    wide.Append(L'\n');
+    utf8 += "\r\n";
+}
+
+// The fast path: valid UTF-8 without a byte-order mark, decoded and split in
+// one pass; the UTF-8 form of each line is its own bytes. False, with both
+// outputs as they were, when the bytes are not valid UTF-8.
+bool AppendValidUtf8(const unsigned char* bytes, size_t size, WideTextBuffer& wide,
+                     std::string& utf8, int& lines) {
+    const size_t utf8Start = utf8.size();
+    // Each byte gives at most one wide character (four give at most two), and
+    // a last line without its end gets one more.
+    wchar_t* const start = wide.Extend(size + 1);
+    wchar_t* out = start;
+    int count = 0;
+    size_t lineStart = 0;
+    size_t i = 0;
+    while (i < size) {
+        const unsigned char byte = bytes[i];
+        if (byte < 0x80) {
+            if (byte == '\n' || byte == '\r') {
+                utf8.append(reinterpret_cast<const char*>(bytes) + lineStart, i - lineStart);
+                utf8 += "\r\n";
+                *out++ = L'\n';
+                ++count;
+                i += (byte == '\r' && i + 1 < size && bytes[i + 1] == '\n') ? 2 : 1;
+                lineStart = i;
+                continue;
+            }
+            *out++ = static_cast<wchar_t>(byte);
+            ++i;
+            continue;
+        }
+        std::uint32_t cp = 0;
+        const size_t length = DecodeMultiByte(bytes, i, size, cp);
+        if (length == 0) {
+            utf8.resize(utf8Start);
+            return false;
+        }
+        out = PutCodePoint(out, cp);
+        i += length;
+    }
+    if (lineStart < size) {
+        utf8.append(reinterpret_cast<const char*>(bytes) + lineStart, size - lineStart);
+        utf8 += "\r\n";
+        *out++ = L'\n';
+        ++count;
+    }
+    wide.Commit(static_cast<size_t>(out - start));
+    lines = count;
+    return true;
+}
+
+// Bytes that wxConvAuto could take for a byte-order mark, or that begin with
+// a NUL, are left to the toolkit.
+bool MayStartWithByteOrderMark(const unsigned char* bytes, size_t size) {
+    if (size == 0) {
+        return false;
+    }
+    const unsigned char first = bytes[0];
+    return first == 0x00 || first == 0xFF || first == 0xFE || first == 0xEF;
+}
+
+bool HasUtf8ByteOrderMark(const unsigned char* bytes, size_t size) {
+    return size >= 4 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
+}
+
+// The toolkit's way, for everything but plain UTF-8: decode with a fresh
+// wxConvAuto, then split the text as wxTextFile does.
+int AppendThroughToolkit(const char* bytes, size_t size, WideTextBuffer& wide, std::string& utf8) {
+    const wxString text(bytes, wxConvAuto(), size);
+    int lines = 0;
+    size_t lineStart = 0;
+    const size_t length = text.length();
+    for (size_t i = 0; i < length; ++i) {
+        const wxUniChar ch = text[i];
+        if (ch == '\r' || ch == '\n') {
+            AppendPostLine(text.substr(lineStart, i - lineStart), wide, utf8);
+            ++lines;
+            if (ch == '\r' && i + 1 < length && text[i + 1] == '\n') {
+                ++i;
+            }
+            lineStart = i + 1;
+        }
+    }
+    if (lineStart < length) {
+        AppendPostLine(text.substr(lineStart), wide, utf8);
+        ++lines;
+    }
+    return lines;
+}
+
+bool IsHighSurrogate(wchar_t ch) {
+    return ch >= 0xD800 && ch <= 0xDBFF;
+}
+bool IsLowSurrogate(wchar_t ch) {
+    return ch >= 0xDC00 && ch <= 0xDFFF;
+}
+
+// The toolkit's decoders can yield values that are no Unicode character (a
+// four-byte sequence above U+10FFFF, a lone surrogate); it cannot encode
+// them again and would drop the text. Each becomes U+FFFD.
+std::wstring WithValidCharacters(const wchar_t* chars, size_t length) {
+    std::wstring text(chars, length);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto ch = static_cast<std::uint32_t>(text[i]);
+        if constexpr (sizeof(wchar_t) == 2) {
+            if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+                ++i;
+            } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
+                text[i] = 0xFFFD;
+            }
+        } else if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
+            text[i] = static_cast<wchar_t>(0xFFFD);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+void AppendPostLine(const wxString& line, WideTextBuffer& wide, std::string& utf8) {
+    const std::wstring valid = WithValidCharacters(line.wc_str(), line.length());
+    wide.Append(valid.data(), valid.size());
+    const wxScopedCharBuffer encoded = wxConvUTF8.cWC2MB(valid.c_str(), valid.size(), nullptr);
+    utf8.append(encoded.data(), encoded.length());
+    EndLine(wide, utf8);
+}
+
+int TextFileDecoder::AppendBytes(const char* bytes, size_t size, WideTextBuffer& wide,
+                                 std::string& utf8) {
+    const auto* raw = reinterpret_cast<const unsigned char*>(bytes);
+    int lines = 0;
+    if (HasUtf8ByteOrderMark(raw, size)) {
+        if (AppendValidUtf8(raw + 3, size - 3, wide, utf8, lines)) {
+            return lines;
+        }
+    } else if (!MayStartWithByteOrderMark(raw, size)) {
+        if (AppendValidUtf8(raw, size, wide, utf8, lines)) {
+            return lines;
+        }
+    }
+    return AppendThroughToolkit(bytes, size, wide, utf8);
+}
+
+int TextFileDecoder::AppendFile(const wxString& path, WideTextBuffer& wide, std::string& utf8) {
+    if (!ReadWholeFile(path)) {
+        return 0;
+    }
+    return AppendBytes(m_bytes.data(), m_size, wide, utf8);
+}
+
+// Reads the file into the reused buffer, as the toolkit's ReadAll does:
+// its length first, then until that many bytes or the end arrive.
+bool TextFileDecoder::ReadWholeFile(const wxString& path) {
+    m_size = 0;
+    // Only plain files are opened: opening a FIFO would block until some
+    // other program writes to it.
+    if (path.empty() || !wxFileExists(path)) {
+        return false;
+    }
+    wxFile file;
+    if (!file.Open(path)) {
+        return false;
+    }
+    const wxFileOffset length = file.Length();
+    if (length < 0) {
+        return false;
+    }
+    const auto wanted = static_cast<size_t>(length);
+    if (m_bytes.size() < wanted) {
+        m_bytes.resize(wanted);
+    }
+    while (m_size < wanted) {
+        const ssize_t got = file.Read(m_bytes.data() + m_size, wanted - m_size);
+        if (got == wxInvalidOffset) {
+            m_size = 0;
+            return false;
+        }
+        if (got == 0) {
+            break;  // the file became shorter while it was read
+        }
+        m_size += static_cast<size_t>(got);
+    }
+    return true;
+}
