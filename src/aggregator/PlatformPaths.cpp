@@ -3,6 +3,12 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
+
+#ifdef __WINDOWS__
+#include <windows.h>
+#else
+#include <cstdio>
+#endif
 #include <wx/utils.h>
 
 namespace PlatformPaths {
@@ -29,6 +35,15 @@ wxString DefaultLogFolder() {
 
 wxString ExecutableFolder() {
     return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_VOLUME);
+}
+
+bool ReplaceFile(const wxString& from, const wxString& to) {
+#ifdef __WINDOWS__
+    return ::MoveFileExW(from.wc_str(), to.wc_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(from.fn_str(), to.fn_str()) == 0;
+#endif
 }
 
 }  // namespace PlatformPaths

@@ -21,4 +21,7 @@ wxString DefaultLogFolder();
 // settings file and the help page lie there.
 wxString ExecutableFolder();
 
+// Puts `from` in the place of `to` in one step, replacing what was there.
+bool ReplaceFile(const wxString& from, const wxString& to);
+
 }  // namespace PlatformPaths

@@ -1,5 +1,6 @@
 #include <wx/log.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -11,35 +12,33 @@ namespace {
 
 // Adds every line of the post to the output file and to the current segment
 // at once, and closes segments at the end of map blocks that take them over
-// the line limit. The current segment is built in one reused wide buffer and
-// copied once into its toolkit string when it is closed; the output file is
-// streamed in UTF-8.
-class PostBuilder {
+// the line limit. Decoded text arrives in small chunks: the wide text is
+// appended to the current segment's string, which takes over the memory of
+// the previous post's segment at the same place when there is one, and the
+// UTF-8 text streams into the output file.
+class PostBuilder : public PostOutput {
   public:
-    // `spare` holds the segments of the previous post: their memory is reused
-    // for the new segments instead of fresh memory.
     PostBuilder(const wxString& outputPath, std::vector<wxString>& segments,
                 std::vector<int>& lineCounts, std::vector<wxString>& spare, size_t mapFileCount)
         : m_output(outputPath), m_segments(segments), m_lineCounts(lineCounts), m_spare(spare) {
-        m_utf8.reserve(kOutputChunk + (64 << 10));
         // Toolkit strings are deep copies: the list must never grow by copying
         // them. Every closed segment holds at least one map block.
         m_segments.reserve(mapFileCount + 1);
         m_lineCounts.reserve(mapFileCount + 1);
+        StartSegment();
     }
 
     void AddLine(const wxString& line) {
-        AppendPostLine(line, m_text, m_utf8);
+        AppendPostLine(line, *this);
         ++m_lineCount;
-        FlushOutputIfLarge();
     }
 
     // Adds "[CODE]", every line of the file, one empty line and "[/CODE]".
     // A file that cannot be read contributes no lines of its own.
     void AddCodeBlockOf(const wxString& path) {
         AddLine("[CODE]");
-        m_lineCount += m_decoder.AppendFile(path, m_text, m_utf8);
-        FlushOutputIfLarge();
+        Drain();
+        m_lineCount += m_decoder.AppendFile(path, *this);
         AddLine(wxString());
         AddLine("[/CODE]");
     }
@@ -49,6 +48,7 @@ class PostBuilder {
             return false;
         }
         CloseSegment();
+        StartSegment();
         return true;
     }
 
@@ -61,32 +61,44 @@ class PostBuilder {
     }
 
     bool CommitOutput() {
-        m_output.Append(m_utf8);
-        m_utf8.clear();
+        Drain();
         return m_output.Commit();
     }
 
-  private:
-    static constexpr size_t kOutputChunk = 1 << 20;
-
-    void FlushOutputIfLarge() {
-        if (m_utf8.size() >= kOutputChunk) {
-            m_output.Append(m_utf8);
-            m_utf8.clear();
+    // Makes room for the file's text in the segment at once (a byte gives at
+    // most one character), growing at least twofold, so that a large file is
+    // not copied again and again as the segment grows.
+    void Expect(size_t bytes) override {
+        const size_t needed = m_current.length() + wide.Size() + bytes + 64;
+        if (needed > m_current.capacity()) {
+            m_current.reserve(std::max(needed, 2 * m_current.capacity()));
         }
     }
 
-    void CloseSegment() {
-        // The previous post's segments are taken in order, so that each usually
-        // has room for the new one at the same place.
-        m_segments.emplace_back();
+    void Drain() override {
+        m_current.append(wide.Data(), wide.Size());
+        wide.Clear();
+        m_output.Append(utf8);
+        utf8.clear();
+    }
+
+  private:
+    // The previous post's segments are taken in order, so that each usually
+    // has room for the new one at the same place.
+    void StartSegment() {
+        m_current = wxString();
         if (m_nextSpare < m_spare.size()) {
-            m_segments.back().swap(m_spare[m_nextSpare++]);
+            m_current.swap(m_spare[m_nextSpare++]);
+            m_current.clear();
         }
-        m_segments.back().assign(m_text.Data(), m_text.Size());
-        m_lineCounts.push_back(m_lineCount);
-        m_text.Clear();
         m_lineCount = 0;
+    }
+
+    void CloseSegment() {
+        Drain();
+        m_segments.emplace_back();
+        m_segments.back().swap(m_current);
+        m_lineCounts.push_back(m_lineCount);
     }
 
     PostFileWriter m_output;
@@ -95,8 +107,7 @@ class PostBuilder {
     std::vector<wxString>& m_spare;
     size_t m_nextSpare = 0;
     TextFileDecoder m_decoder;
-    WideTextBuffer m_text;
-    std::string m_utf8;
+    wxString m_current;
     int m_lineCount = 0;
 };
 
@@ -112,20 +123,23 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
     }
 
     const wxString outputPath = logFolder + "ChannelMapsPost.txt";
-    PostBuilder post(outputPath, m_segments, m_segmentLineCounts, spare, m_mapFiles.size());
-
-    post.AddLine("AutoScan: " + m_vin);
-    post.AddCodeBlockOf(logFilePath);
-
-    for (const wxString& mapFile : m_mapFiles) {
-        post.AddLine(ExtractFileName(mapFile));
-        post.AddCodeBlockOf(mapFile);
-        post.CloseSegmentIfOverLimit();
-    }
-    post.Finish();
+    bool written = false;
+    {
+        PostBuilder post(outputPath, m_segments, m_segmentLineCounts, spare, m_mapFiles.size());
+        post.AddLine("AutoScan: " + m_vin);
+        post.AddCodeBlockOf(logFilePath);
+        for (const wxString& mapFile : m_mapFiles) {
+            post.AddLine(ExtractFileName(mapFile));
+            post.AddCodeBlockOf(mapFile);
+            post.CloseSegmentIfOverLimit();
+        }
+        post.Finish();
+        written = post.CommitOutput();
+    }  // the build buffers are gone before the clipboard takes its copy
+    spare.clear();
     m_segmented = m_segments.size() > 1;
 
-    if (!post.CommitOutput()) {
+    if (!written) {
         wxLogError("Could not write \"%s\"; the post was not saved to a file.", outputPath);
     }
 

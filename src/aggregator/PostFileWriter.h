@@ -1,13 +1,13 @@
 #pragma once
 
-#include <wx/file.h>
 #include <wx/string.h>
 
 #include <string>
 
-// Writes the post file from UTF-8 bytes. The text goes to a temporary file
-// beside the target that replaces it only in Commit, so a failed or
-// interrupted write leaves the previous file whole.
+#include "AtomicFileWriter.h"
+
+// Writes the post file from UTF-8 bytes, replacing the previous one only
+// when the new one is complete.
 class PostFileWriter {
   public:
     explicit PostFileWriter(const wxString& path);
@@ -18,6 +18,5 @@ class PostFileWriter {
     bool Commit();
 
   private:
-    wxTempFile m_file;
-    bool m_ok;
+    AtomicFileWriter m_file;
 };

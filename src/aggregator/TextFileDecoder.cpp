@@ -4,9 +4,13 @@
 #include <wx/file.h>
 #include <wx/filefn.h>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
+
+constexpr wchar_t kReplacement = 0xFFFD;
+constexpr const char* kReplacementUtf8 = "\xEF\xBF\xBD";
 
 wchar_t* PutCodePoint(wchar_t* out, std::uint32_t cp) {
     if constexpr (sizeof(wchar_t) == 2) {
@@ -55,58 +59,78 @@ size_t DecodeMultiByte(const unsigned char* bytes, size_t i, size_t size, std::u
     return length;
 }
 
-void EndLine(WideTextBuffer& wide, std::string& utf8) {
-    wide.Append(L'\n');
-    utf8 += "\r\n";
+constexpr size_t kChunk = 256 * 1024;
+
+void DrainIfFull(PostOutput& out) {
+    if (out.wide.Size() >= kChunk || out.utf8.size() >= kChunk) {
+        out.Drain();
+    }
 }
 
-// The fast path: valid UTF-8 without a byte-order mark, decoded and split in
-// one pass; the UTF-8 form of each line is its own bytes. False, with both
-// outputs as they were, when the bytes are not valid UTF-8.
-bool AppendValidUtf8(const unsigned char* bytes, size_t size, WideTextBuffer& wide,
-                     std::string& utf8, int& lines) {
-    const size_t utf8Start = utf8.size();
-    // Each byte gives at most one wide character (four give at most two), and
-    // a last line without its end gets one more.
-    wchar_t* const start = wide.Extend(size + 1);
-    wchar_t* out = start;
-    int count = 0;
-    size_t lineStart = 0;
-    size_t i = 0;
-    while (i < size) {
-        const unsigned char byte = bytes[i];
-        if (byte < 0x80) {
-            if (byte == '\n' || byte == '\r') {
-                utf8.append(reinterpret_cast<const char*>(bytes) + lineStart, i - lineStart);
-                utf8 += "\r\n";
-                *out++ = L'\n';
-                ++count;
-                i += (byte == '\r' && i + 1 < size && bytes[i + 1] == '\n') ? 2 : 1;
-                lineStart = i;
-                continue;
-            }
-            *out++ = static_cast<wchar_t>(byte);
+bool IsValidUtf8(const unsigned char* bytes, size_t size) {
+    for (size_t i = 0; i < size;) {
+        if (bytes[i] < 0x80) {
             ++i;
             continue;
         }
         std::uint32_t cp = 0;
         const size_t length = DecodeMultiByte(bytes, i, size, cp);
         if (length == 0) {
-            utf8.resize(utf8Start);
             return false;
         }
-        out = PutCodePoint(out, cp);
         i += length;
     }
+    return true;
+}
+
+// The fast path for bytes known to be valid UTF-8 without a byte-order
+// mark: decoded and split in one pass, slice by slice; the UTF-8 form of
+// each line is its own bytes.
+int AppendValidUtf8(const unsigned char* bytes, size_t size, PostOutput& out) {
+    int count = 0;
+    size_t lineStart = 0;  // where the current line begins
+    size_t i = 0;
+    while (i < size) {
+        // Each byte gives at most one wide character (four give at most two);
+        // a sequence may run up to three bytes past the slice.
+        const size_t sliceEnd = std::min(size, i + kChunk);
+        wchar_t* const start = out.wide.Extend(sliceEnd - i + 4);
+        wchar_t* w = start;
+        size_t copyFrom = i;  // bytes of this slice not yet in `utf8`
+        while (i < sliceEnd) {
+            const unsigned char byte = bytes[i];
+            if (byte >= 0x80) {
+                std::uint32_t cp = 0;
+                i += DecodeMultiByte(bytes, i, size, cp);
+                w = PutCodePoint(w, cp);
+            } else if (byte == '\n' || byte == '\r') {
+                out.utf8.append(reinterpret_cast<const char*>(bytes) + copyFrom, i - copyFrom);
+                out.utf8 += "\r\n";
+                *w++ = L'\n';
+                ++count;
+                i += (byte == '\r' && i + 1 < size && bytes[i + 1] == '\n') ? 2 : 1;
+                lineStart = copyFrom = i;
+            } else if (byte == 0) {
+                // A NUL would end the text on the clipboard: U+FFFD stands in.
+                out.utf8.append(reinterpret_cast<const char*>(bytes) + copyFrom, i - copyFrom);
+                out.utf8 += kReplacementUtf8;
+                *w++ = kReplacement;
+                copyFrom = ++i;
+            } else {
+                *w++ = static_cast<wchar_t>(byte);
+                ++i;
+            }
+        }
+        out.utf8.append(reinterpret_cast<const char*>(bytes) + copyFrom, i - copyFrom);
+        out.wide.Commit(static_cast<size_t>(w - start));
+        DrainIfFull(out);
+    }
     if (lineStart < size) {
-        utf8.append(reinterpret_cast<const char*>(bytes) + lineStart, size - lineStart);
-        utf8 += "\r\n";
-        *out++ = L'\n';
+        out.utf8 += "\r\n";
+        out.wide.Append(L'\n');
         ++count;
     }
-    wide.Commit(static_cast<size_t>(out - start));
-    lines = count;
-    return true;
+    return count;
 }
 
 // Bytes that wxConvAuto could take for a byte-order mark, or that begin with
@@ -125,7 +149,7 @@ bool HasUtf8ByteOrderMark(const unsigned char* bytes, size_t size) {
 
 // The toolkit's way, for everything but plain UTF-8: decode with a fresh
 // wxConvAuto, then split the text as wxTextFile does.
-int AppendThroughToolkit(const char* bytes, size_t size, WideTextBuffer& wide, std::string& utf8) {
+int AppendThroughToolkit(const char* bytes, size_t size, PostOutput& out) {
     const wxString text(bytes, wxConvAuto(), size);
     int lines = 0;
     size_t lineStart = 0;
@@ -133,7 +157,8 @@ int AppendThroughToolkit(const char* bytes, size_t size, WideTextBuffer& wide, s
     for (size_t i = 0; i < length; ++i) {
         const wxUniChar ch = text[i];
         if (ch == '\r' || ch == '\n') {
-            AppendPostLine(text.substr(lineStart, i - lineStart), wide, utf8);
+            AppendPostLine(text.substr(lineStart, i - lineStart), out);
+            DrainIfFull(out);
             ++lines;
             if (ch == '\r' && i + 1 < length && text[i + 1] == '\n') {
                 ++i;
@@ -142,7 +167,7 @@ int AppendThroughToolkit(const char* bytes, size_t size, WideTextBuffer& wide, s
         }
     }
     if (lineStart < length) {
-        AppendPostLine(text.substr(lineStart), wide, utf8);
+        AppendPostLine(text.substr(lineStart), out);
         ++lines;
     }
     return lines;
@@ -157,19 +182,22 @@ bool IsLowSurrogate(wchar_t ch) {
 
 // The toolkit's decoders can yield values that are no Unicode character (a
 // four-byte sequence above U+10FFFF, a lone surrogate); it cannot encode
-// them again and would drop the text. Each becomes U+FFFD.
+// them again and would drop the text. Each becomes U+FFFD, and so does NUL,
+// at which the clipboard text would end.
 std::wstring WithValidCharacters(const wchar_t* chars, size_t length) {
     std::wstring text(chars, length);
     for (size_t i = 0; i < text.size(); ++i) {
         const auto ch = static_cast<std::uint32_t>(text[i]);
-        if constexpr (sizeof(wchar_t) == 2) {
+        if (ch == 0) {
+            text[i] = kReplacement;
+        } else if constexpr (sizeof(wchar_t) == 2) {
             if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
                 ++i;
             } else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i])) {
-                text[i] = 0xFFFD;
+                text[i] = kReplacement;
             }
         } else if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) {
-            text[i] = static_cast<wchar_t>(0xFFFD);
+            text[i] = kReplacement;
         }
     }
     return text;
@@ -177,37 +205,33 @@ std::wstring WithValidCharacters(const wchar_t* chars, size_t length) {
 
 }  // namespace
 
-void AppendPostLine(const wxString& line, WideTextBuffer& wide, std::string& utf8) {
+void AppendPostLine(const wxString& line, PostOutput& out) {
     const std::wstring valid = WithValidCharacters(line.wc_str(), line.length());
-    wide.Append(valid.data(), valid.size());
+    out.wide.Append(valid.data(), valid.size());
+    out.wide.Append(L'\n');
     const wxScopedCharBuffer encoded = wxConvUTF8.cWC2MB(valid.c_str(), valid.size(), nullptr);
-    utf8.append(encoded.data(), encoded.length());
-    EndLine(wide, utf8);
+    out.utf8.append(encoded.data(), encoded.length());
+    out.utf8 += "\r\n";
 }
 
-int TextFileDecoder::AppendBytes(const char* bytes, size_t size, WideTextBuffer& wide,
-                                 std::string& utf8) {
+int TextFileDecoder::AppendBytes(const char* bytes, size_t size, PostOutput& out) {
     const auto* raw = reinterpret_cast<const unsigned char*>(bytes);
-    int lines = 0;
-    if (HasUtf8ByteOrderMark(raw, size)) {
-        if (AppendValidUtf8(raw + 3, size - 3, wide, utf8, lines)) {
-            return lines;
-        }
-    } else if (!MayStartWithByteOrderMark(raw, size)) {
-        if (AppendValidUtf8(raw, size, wide, utf8, lines)) {
-            return lines;
-        }
+    if (HasUtf8ByteOrderMark(raw, size) && IsValidUtf8(raw + 3, size - 3)) {
+        return AppendValidUtf8(raw + 3, size - 3, out);
     }
-    return AppendThroughToolkit(bytes, size, wide, utf8);
+    if (!MayStartWithByteOrderMark(raw, size) && IsValidUtf8(raw, size)) {
+        return AppendValidUtf8(raw, size, out);
+    }
+    return AppendThroughToolkit(bytes, size, out);
 }
 
-int TextFileDecoder::AppendFile(const wxString& path, WideTextBuffer& wide, std::string& utf8) {
+int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
     if (!ReadWholeFile(path)) {
         return 0;
     }
-    return AppendBytes(m_bytes.data(), m_size, wide, utf8);
+    out.Expect(m_size);
+    return AppendBytes(m_bytes.data(), m_size, out);
 }
-
 // Reads the file into the reused buffer, as the toolkit's ReadAll does:
 // its length first, then until that many bytes or the end arrive.
 bool TextFileDecoder::ReadWholeFile(const wxString& path) {

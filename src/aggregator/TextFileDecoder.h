@@ -7,23 +7,42 @@
 #include <string>
 #include <vector>
 
+// Where decoded lines go: the wide text and the UTF-8 text of the post. The
+// decoder calls Drain whenever they hold a chunk, so that a large file never
+// sits in them whole; the default keeps everything.
+class PostOutput {
+  public:
+    virtual ~PostOutput() = default;
+    virtual void Drain() {}
+    // Told the size of a file before its text arrives.
+    virtual void Expect(size_t /*bytes*/) {}
+
+    WideTextBuffer wide;
+    std::string utf8;
+};
+
 // Decodes whole text files into the lines of a post, exactly as wxTextFile
 // with wxConvAuto makes them: a byte-order mark chooses UTF-8, UTF-16 or
 // UTF-32, otherwise UTF-8 and, when that fails, the single-byte fallback; CR
 // LF, LF and a lone CR end a line, and an end at the very end adds no line.
 //
-// Each line is appended to `wide` followed by "\n" and, in UTF-8, to `utf8`
-// followed by "\r\n". The common case, a file in valid UTF-8, is decoded in
+// Each line is appended to `out.wide` followed by "\n" and, in UTF-8, to
+// `out.utf8` followed by "\r\n". NUL and values that are no Unicode character become
+// U+FFFD in both, so that the clipboard, the segments and the file carry the
+// same whole text. The common case, a file in valid UTF-8, is decoded in
 // one pass straight from the bytes; any other file goes through the
 // toolkit's own conversion.
 class TextFileDecoder {
   public:
     // Returns the number of lines appended. A file that is missing, not a
     // plain file or unreadable has no lines.
-    int AppendFile(const wxString& path, WideTextBuffer& wide, std::string& utf8);
+    int AppendFile(const wxString& path, PostOutput& out);
 
     // The same for bytes already in memory.
-    int AppendBytes(const char* bytes, size_t size, WideTextBuffer& wide, std::string& utf8);
+    static int AppendBytes(const char* bytes, size_t size, PostOutput& out);
+
+    // The size of the file last read, in bytes.
+    size_t LastSize() const { return m_size; }
 
   private:
     bool ReadWholeFile(const wxString& path);
@@ -33,4 +52,4 @@ class TextFileDecoder {
 };
 
 // Appends a line given as toolkit text in both forms, the way AppendFile does.
-void AppendPostLine(const wxString& line, WideTextBuffer& wide, std::string& utf8);
+void AppendPostLine(const wxString& line, PostOutput& out);

@@ -1,6 +1,4 @@
 // Loading, choosing and saving the log folder.
-#include <wx/convauto.h>
-#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -8,6 +6,7 @@
 #include <wx/statusbr.h>
 #include <wx/textfile.h>
 
+#include "AtomicFileWriter.h"
 #include "LogFolderDialog.h"
 #include "PlatformPaths.h"
 #include "QuillaneFrame.h"
@@ -76,16 +75,14 @@ bool QuillaneFrame::AskForLogFolder(const wxString& message, const wxString& cap
     return true;
 }
 
-// Replaces the settings file with the one line for the current folder. The
-// text goes to a temporary file that replaces the old one only when it is
-// complete, so a failed write leaves the previous setting whole.
+// Replaces the settings file with the one line for the current folder, as a
+// whole: a failed write leaves the previous setting as it was.
 void QuillaneFrame::SaveLogFolder() {
-    wxTempFile file(m_settingsFilePath);
-    const bool written = file.IsOpened() &&
-                         file.Write(SettingsLine::Format(m_logFolder) + "\r\n", wxConvAuto()) &&
-                         file.Commit();
+    const wxString text = SettingsLine::Format(m_logFolder) + "\r\n";
+    const wxScopedCharBuffer line = text.utf8_str();
+    AtomicFileWriter file(m_settingsFilePath);
+    const bool written = file.Write(line.data(), line.length()) && file.Commit();
     if (!written) {
-        file.Discard();
         wxLogError(
             "Could not save the log folder in \"%s\". The folder \"%s\" is used until "
             "Tovrisk is closed.",

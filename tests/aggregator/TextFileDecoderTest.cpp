@@ -15,8 +15,8 @@ struct Decoded {
     int lines = 0;
 };
 
-// The line with every value that is no Unicode character (above U+10FFFF,
-// or a surrogate) replaced by U+FFFD.
+// The line with NUL and every value that is no Unicode character (above
+// U+10FFFF, or a surrogate) replaced by U+FFFD, as the post carries it.
 wxString Valid(const wxString& line) {
     std::wstring text = line.ToStdWstring();
     auto high = [](wchar_t ch) { return ch >= 0xD800 && ch <= 0xDBFF; };
@@ -25,7 +25,7 @@ wxString Valid(const wxString& line) {
         const auto value = static_cast<unsigned long>(text[i]);
         if (sizeof(wchar_t) == 2 && high(text[i]) && i + 1 < text.size() && low(text[i + 1])) {
             ++i;  // a pair: one character above U+FFFF
-        } else if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        } else if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
             text[i] = static_cast<wchar_t>(0xFFFD);
         }
     }
@@ -48,12 +48,23 @@ Decoded ThroughTextFile(const wxString& path) {
 }
 
 Decoded ThroughDecoder(const wxString& path) {
+    // Collects what the decoder hands over chunk by chunk, as the composer does.
+    struct Collected : PostOutput {
+        std::wstring allWide;
+        std::string allUtf8;
+        void Drain() override {
+            allWide.append(wide.Data(), wide.Size());
+            allUtf8 += utf8;
+            wide.Clear();
+            utf8.clear();
+        }
+    } out;
     Decoded result;
     TextFileDecoder decoder;
-    WideTextBuffer wide;
-    wide.Append(L"before", 6);  // appends after what the buffer holds
-    result.lines = decoder.AppendFile(path, wide, result.utf8);
-    result.wide.assign(wide.Data() + 6, wide.Size() - 6);
+    result.lines = decoder.AppendFile(path, out);
+    out.Drain();
+    result.wide = out.allWide;
+    result.utf8 = out.allUtf8;
     return result;
 }
 

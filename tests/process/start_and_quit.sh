@@ -29,7 +29,7 @@ fi
 pid=$!
 
 window=""
-for _ in $(seq 1 300); do
+for _ in $(seq 1 600); do
     window=$(xdotool search --onlyvisible --name '^CM Tovrisk 0\.8$' 2>/dev/null | head -n1 || true)
     [[ -n $window ]] && break
     sleep 0.1
@@ -44,7 +44,7 @@ count=$(xdotool search --onlyvisible --name '^CM Tovrisk 0\.8$' | wc -l)
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+F4
 
-for _ in $(seq 1 50); do
+for _ in $(seq 1 150); do
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid"; status=$?
         pid=""

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <wx/file.h>
+#include <wx/string.h>
+
+// Replaces a file as a whole: the new text goes to "<target>.partial" beside
+// it, which takes the target's place only in Commit, after it was written
+// and flushed to the disk. A failed, interrupted or killed write leaves the
+// previous file as it was, and the next write reuses the same partial name,
+// so no stray file piles up.
+class AtomicFileWriter {
+  public:
+    explicit AtomicFileWriter(const wxString& target);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    static wxString PartialPathFor(const wxString& target) { return target + ".partial"; }
+
+    bool Write(const void* data, size_t size);
+    // False (and the reason in the toolkit's log) when any step failed.
+    bool Commit();
+
+  private:
+    void Discard();
+
+    wxString m_target;
+    wxString m_partial;
+    wxFile m_file;
+    bool m_ok = false;
+    bool m_done = false;
+};

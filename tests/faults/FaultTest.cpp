@@ -1,0 +1,250 @@
+// Hostile folders and failing file systems: nothing crashes, hangs, loses the
+// user's settings or leaves a half-written file.
+#include <gtest/gtest.h>
+#include <wx/utils.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AtomicFileWriter.h"
+#include "ClipboardTesting.h"
+#include "FileAggregator2.h"
+#include "LogCapture.h"
+#include "ScanFixtures.h"
+#include "TempFolder.h"
+
+#ifndef __WINDOWS__
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kVin = fixtures::kVin;
+
+#ifndef __WINDOWS__
+// Run as root (as CI does), permission bits would not stop this process.
+// It gives up the capabilities that bypass them, so that mode 000 means
+// unreadable here as it does for a user.
+class WithoutPermissionOverride : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2]{};
+        if (syscall(SYS_capget, &header, data) != 0) {
+            return;
+        }
+        const unsigned dropped = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+        data[0].effective &= ~dropped;
+        data[0].permitted &= ~dropped;
+        data[0].inheritable &= ~dropped;
+        syscall(SYS_capset, &header, data);
+    }
+};
+const auto* const kEnvironment =
+    ::testing::AddGlobalTestEnvironment(new WithoutPermissionOverride());
+#endif
+
+wxString WriteScanLog(const TempFolder& folder, const std::vector<std::string>& addresses) {
+    return folder.WriteBytes("scan.txt",
+                             fixtures::JoinLines(fixtures::ScanLogLines(kVin, addresses)));
+}
+
+// A whole copy run as the copy command makes it; -100 when it stops early.
+int RunCopy(FileAggregator2& aggregator, const wxString& log, const wxString& folder) {
+    aggregator.ReadVin(log);
+    if (!aggregator.IsVinValid() || aggregator.FindMapFiles(log, folder, false) == 0) {
+        return -100;
+    }
+    return aggregator.ComposePost(log, folder);
+}
+
+bool NoPartialFileIn(const TempFolder& folder) {
+    for (const auto& entry : fs::directory_iterator(folder.Path())) {
+        if (entry.path().extension() == ".partial") {
+            return false;
+        }
+    }
+    return true;
+}
+
+#ifndef __WINDOWS__
+
+TEST(Faults, UnreadableLogAndMapFiles) {
+    TempFolder folder;
+    const wxString log = WriteScanLog(folder, {"01", "02"});
+    folder.WriteBytes("adpmap-01-" + kVin + ".csv", "row 1\r\nrow 2\r\n");
+    folder.WriteBytes("adpmap-02-" + kVin + ".csv", "row 1\r\n");
+    fs::permissions(folder.Path() / ("adpmap-01-" + kVin + ".csv"), fs::perms::none);
+
+    LogCapture logged;
+    FileAggregator2 aggregator;
+    const int lines = RunCopy(aggregator, log, folder.Folder());
+    const int logLines = static_cast<int>(fixtures::ScanLogLines(kVin, {"01", "02"}).size());
+    EXPECT_EQ(lines, logLines + 4 + 4 + 5);  // the unreadable map is a block of 4 lines
+    EXPECT_TRUE(
+        aggregator.m_segments[0].Contains("adpmap-01-" + kVin + ".csv\n[CODE]\n\n[/CODE]\n"));
+
+    fs::permissions(folder.Path() / "scan.txt", fs::perms::none);
+    aggregator.ReadVin(log);
+    EXPECT_FALSE(aggregator.IsVinValid());
+}
+
+TEST(Faults, UnreadableLogFolderFindsNothingAndSaysWhy) {
+    TempFolder folder;
+    TempFolder logs;
+    const wxString log = WriteScanLog(folder, {"01"});
+    logs.WriteBytes("adpmap-01-" + kVin + ".csv", "row\r\n");
+    fs::permissions(logs.Path(), fs::perms::none);
+    LogCapture logged;
+    FileAggregator2 aggregator;
+    EXPECT_EQ(RunCopy(aggregator, log, logs.Folder()), -100);
+    EXPECT_TRUE(logged.Text().Contains(logs.Folder())) << logged.Text();
+}
+
+TEST(Faults, ReadOnlyLogFolderStillCopiesAndSaysTheFileWasNotWritten) {
+    TempFolder folder;
+    const wxString log = WriteScanLog(folder, {"01"});
+    folder.WriteBytes("adpmap-01-" + kVin + ".csv", "row\r\n");
+    folder.WriteBytes("ChannelMapsPost.txt", "the previous post\r\n");
+    fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+
+    LogCapture logged;
+    FileAggregator2 aggregator;
+    const int lines = RunCopy(aggregator, log, folder.Folder());
+    EXPECT_GT(lines, 0);
+    EXPECT_EQ(ReadClipboardText(), aggregator.m_segments[0]);
+    EXPECT_TRUE(logged.Text().Contains("Could not write \"" + folder.File("ChannelMapsPost.txt")))
+        << logged.Text();
+    EXPECT_EQ(ReadFileBytes(folder.Path() / "ChannelMapsPost.txt"), "the previous post\r\n");
+    EXPECT_TRUE(NoPartialFileIn(folder));
+}
+
+TEST(Faults, SymbolicLinkLoopAndFifoNamedLikeMapsAreNoFiles) {
+    TempFolder folder;
+    const wxString log = WriteScanLog(folder, {"01"});
+    folder.WriteBytes("adpmap-01-" + kVin + "-real.csv", "row\r\n");
+    fs::create_symlink("adpmap-01-" + kVin + "-loop.csv",
+                       folder.Path() / ("adpmap-01-" + kVin + "-loop.csv"));
+    fs::create_directory_symlink(".", folder.Path() / ("adpmap-01-" + kVin + "-self.csv"));
+    ASSERT_EQ(mkfifo((folder.Path() / ("adpmap-01-" + kVin + "-fifo.csv")).c_str(), 0600), 0);
+
+    FileAggregator2 aggregator;
+    EXPECT_EQ(RunCopy(aggregator, log, folder.Folder()),
+              static_cast<int>(fixtures::ScanLogLines(kVin, {"01"}).size()) + 4 + 5);
+    ASSERT_EQ(aggregator.m_mapFiles.size(), 1u);
+    EXPECT_TRUE(aggregator.m_mapFiles[0].EndsWith("-real.csv"));
+}
+
+TEST(Faults, KilledWriteLeavesThePreviousFileWholeAndNoPartialFileAfterTheNextWrite) {
+    TempFolder folder;
+    const std::string previous = "the previous post\r\n";
+    const wxString target = folder.WriteBytes("ChannelMapsPost.txt", previous);
+    const fs::path partial = AtomicFileWriter::PartialPathFor(target).ToStdString();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Writes without end; only the file writer runs here, no toolkit window.
+        AtomicFileWriter writer(target);
+        const std::string chunk(1 << 20, 'x');
+        for (;;) {
+            writer.Write(chunk.data(), chunk.size());
+        }
+    }
+    for (int wait = 0; wait < 500 && !(fs::exists(partial) && fs::file_size(partial) > (8u << 20));
+         ++wait) {
+        wxMilliSleep(10);
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadFileBytes(folder.Path() / "ChannelMapsPost.txt"), previous);
+    EXPECT_TRUE(fs::exists(partial));  // what the killed write left
+
+    AtomicFileWriter next(target);
+    ASSERT_TRUE(next.Write("new\r\n", 5));
+    ASSERT_TRUE(next.Commit());
+    EXPECT_EQ(ReadFileBytes(folder.Path() / "ChannelMapsPost.txt"), "new\r\n");
+    EXPECT_TRUE(NoPartialFileIn(folder));
+}
+
+long PeakResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+TEST(Faults, TwoHundredMegabyteMapIsCopiedWithBoundedMemory) {
+    TempFolder folder;
+    const wxString log = WriteScanLog(folder, {"01"});
+    {
+        std::ofstream map(folder.Path() / ("adpmap-01-" + kVin + ".csv"), std::ios::binary);
+        const std::string line(98, 'm');
+        for (int n = 0; n < 2'000'000; ++n) {
+            map << line << "\r\n";
+        }
+    }
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long before = PeakResidentKiB();
+    FileAggregator2 aggregator;
+    const int lines = RunCopy(aggregator, log, folder.Folder());
+    const long peak = PeakResidentKiB();
+    const int logLines = static_cast<int>(fixtures::ScanLogLines(kVin, {"01"}).size());
+    EXPECT_EQ(lines, logLines + 4 + 2'000'000 + 4);
+    EXPECT_EQ(fs::file_size(folder.Path() / "ChannelMapsPost.txt"),
+              fs::file_size(folder.Path() / ("adpmap-01-" + kVin + ".csv")) +
+                  fs::file_size(folder.Path() / "scan.txt") + 0u +
+                  std::string("AutoScan: " + kVin + "\r\n[CODE]\r\n\r\n[/CODE]\r\n").size() +
+                  std::string("adpmap-01-" + kVin + ".csv\r\n[CODE]\r\n\r\n[/CODE]\r\n").size());
+    // The post as wide text in its segment and in the clipboard's copy of it
+    // (4 bytes a character each): about 8 times the file, never 12.
+    EXPECT_LT(peak - before, 12 * 200 * 1024) << "peak grew by " << (peak - before) << " KiB";
+}
+
+#endif  // !__WINDOWS__
+
+TEST(Faults, NulBytesBecomeReplacementCharactersAndTheClipboardHoldsEverything) {
+    TempFolder folder;
+    const wxString log = WriteScanLog(folder, {"01"});
+    folder.WriteBytes("adpmap-01-" + kVin + ".csv", std::string("before\0after\r\nlast\0", 19));
+    FileAggregator2 aggregator;
+    ASSERT_GT(RunCopy(aggregator, log, folder.Folder()), 0);
+    const wxString replacement(wxUniChar(0xFFFD));
+    EXPECT_TRUE(aggregator.m_segments[0].Contains("before" + replacement + "after\nlast" +
+                                                  replacement + "\n\n[/CODE]\n"));
+    EXPECT_EQ(ReadClipboardText(), aggregator.m_segments[0]);
+    const std::string file = ReadFileBytes(folder.Path() / "ChannelMapsPost.txt");
+    EXPECT_NE(file.find("before\xEF\xBF\xBD"
+                        "after\r\nlast\xEF\xBF\xBD\r\n\r\n[/CODE]\r\n"),
+              std::string::npos);
+    EXPECT_EQ(file.find('\0'), std::string::npos);
+}
+
+TEST(Faults, ValuesAboveTheUnicodeRangeBecomeReplacementCharacters) {
+    TempFolder folder;
+    const wxString log = WriteScanLog(folder, {"01"});
+    folder.WriteBytes("adpmap-01-" + kVin + ".csv",
+                      "ok line\r\nbad \xF4\x90\x80\x80 end\r\nlast\r\n");
+    FileAggregator2 aggregator;
+    const int lines = RunCopy(aggregator, log, folder.Folder());
+    ASSERT_GT(lines, 0);
+    EXPECT_EQ(ReadClipboardText(), aggregator.m_segments[0]);
+    EXPECT_TRUE(aggregator.m_segments[0].Contains("\nlast\n\n[/CODE]\n"));
+    wxString inFile = aggregator.m_segments[0];
+    inFile.Replace("\n", "\r\n");
+    EXPECT_EQ(ReadFileBytes(folder.Path() / "ChannelMapsPost.txt"), inFile.ToStdString(wxConvUTF8));
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#include "LogCapture.h"
+
+LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(new Recorder(m_text))) {}
+
+LogCapture::~LogCapture() {
+    wxLog::FlushActive();
+    delete wxLog::SetActiveTarget(m_previous);
+}
