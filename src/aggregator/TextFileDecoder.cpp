@@ -173,10 +173,10 @@ int AppendThroughToolkit(const char* bytes, size_t size, PostOutput& out) {
     return lines;
 }
 
-bool IsHighSurrogate(wchar_t ch) {
+[[maybe_unused]] bool IsHighSurrogate(wchar_t ch) {
     return ch >= 0xD800 && ch <= 0xDBFF;
 }
-bool IsLowSurrogate(wchar_t ch) {
+[[maybe_unused]] bool IsLowSurrogate(wchar_t ch) {
     return ch >= 0xDC00 && ch <= 0xDFFF;
 }
 

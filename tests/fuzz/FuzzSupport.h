@@ -1,0 +1,28 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Shared pieces of the fuzz targets: a toolkit that is initialised once, and
+// the input taken apart into fields.
+void InitialiseToolkitOnce();
+
+// The bytes as text: UTF-8 when they are valid, else one character a byte.
+wxString TextOf(const std::uint8_t* data, std::size_t size);
+
+// Cuts the input at its first `count - 1` newlines into `count` fields.
+std::vector<std::string> Fields(const std::uint8_t* data, std::size_t size, std::size_t count);
+
+// Writes the input to this process's scratch file and returns its path.
+wxString WriteScratchFile(const std::uint8_t* data, std::size_t size);
+
+// True when the word holds a space, tab, CR or LF.
+bool HasBlank(const wxString& word);
+
+// Stops the run with a message when the check fails: the fuzzer keeps the
+// input that made it fail.
+void Require(bool condition, const char* what);

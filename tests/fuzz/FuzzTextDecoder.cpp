@@ -1,0 +1,55 @@
+// The text reader with encoding detection and line splitting, against the
+// toolkit's own decoding and wxTextFile's split rule.
+#include <wx/convauto.h>
+
+#include "FuzzSupport.h"
+#include "TextFileDecoder.h"
+
+namespace {
+
+// What the toolkit makes of the bytes, as the post carries it.
+void ThroughToolkit(const std::uint8_t* data, std::size_t size, PostOutput& out, int& lines) {
+    const wxString text(reinterpret_cast<const char*>(data), wxConvAuto(), size);
+    size_t start = 0;
+    lines = 0;
+    for (size_t i = 0; i < text.length(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            AppendPostLine(text.substr(start, i - start), out);
+            ++lines;
+            if (text[i] == '\r' && i + 1 < text.length() && text[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
+    }
+    if (start < text.length()) {
+        AppendPostLine(text.substr(start), out);
+        ++lines;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    InitialiseToolkitOnce();
+    PostOutput fast;
+    const int fastLines =
+        TextFileDecoder::AppendBytes(reinterpret_cast<const char*>(data), size, fast);
+    PostOutput reference;
+    int referenceLines = 0;
+    ThroughToolkit(data, size, reference, referenceLines);
+
+    Require(fastLines == referenceLines, "same number of lines");
+    Require(fast.wide.Size() == reference.wide.Size() &&
+                std::equal(fast.wide.Data(), fast.wide.Data() + fast.wide.Size(),
+                           reference.wide.Data()),
+            "same text");
+    Require(fast.utf8 == reference.utf8, "same UTF-8");
+    size_t newlines = 0;
+    for (size_t i = 0; i < fast.wide.Size(); ++i) {
+        Require(fast.wide.Data()[i] != 0, "no NUL in the post");
+        newlines += fast.wide.Data()[i] == L'\n';
+    }
+    Require(newlines == static_cast<size_t>(fastLines), "a line feed a line");
+    return 0;
+}
