@@ -29,7 +29,7 @@ bool AtomicFileWriter::Commit() {
         m_ok = m_file.Flush() && m_file.Close();
     }
     if (m_ok) {
-        m_ok = PlatformPaths::ReplaceFile(m_partial, m_target);
+        m_ok = PlatformPaths::RenameOver(m_partial, m_target);
         if (!m_ok) {
             wxLogSysError("Could not replace \"%s\"", m_target);
         }

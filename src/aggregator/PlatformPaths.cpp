@@ -37,7 +37,7 @@ wxString ExecutableFolder() {
     return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_VOLUME);
 }
 
-bool ReplaceFile(const wxString& from, const wxString& to) {
+bool RenameOver(const wxString& from, const wxString& to) {
 #ifdef __WINDOWS__
     return ::MoveFileExW(from.wc_str(), to.wc_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;

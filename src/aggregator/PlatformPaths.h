@@ -22,6 +22,6 @@ wxString DefaultLogFolder();
 wxString ExecutableFolder();
 
 // Puts `from` in the place of `to` in one step, replacing what was there.
-bool ReplaceFile(const wxString& from, const wxString& to);
+bool RenameOver(const wxString& from, const wxString& to);
 
 }  // namespace PlatformPaths

@@ -65,7 +65,7 @@ int RunCopy(FileAggregator2& aggregator, const wxString& log, const wxString& fo
     return aggregator.ComposePost(log, folder);
 }
 
-bool NoPartialFileIn(const TempFolder& folder) {
+[[maybe_unused]] bool NoPartialFileIn(const TempFolder& folder) {
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
         if (entry.path().extension() == ".partial") {
             return false;
