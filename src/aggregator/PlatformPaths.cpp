@@ -37,6 +37,24 @@ wxString ExecutableFolder() {
     return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_VOLUME);
 }
 
+wxString SettingsFilePath(const wxString& fileName) {
+    const wxString executableFolder = ExecutableFolder();
+    const wxString beside = executableFolder + Separator() + fileName;
+    if (wxFileName::Exists(beside, wxFILE_EXISTS_ANY) ||
+        wxFileName::IsDirWritable(executableFolder)) {
+        return beside;
+    }
+    wxStandardPaths& paths = wxStandardPaths::Get();
+#ifndef __WINDOWS__
+    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+#endif
+    const wxString folder = paths.GetUserConfigDir() + Separator() + "tovrisk";
+    if (!wxDirExists(folder)) {
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    return folder + Separator() + fileName;
+}
+
 bool RenameOver(const wxString& from, const wxString& to) {
 #ifdef __WINDOWS__
     return ::MoveFileExW(from.wc_str(), to.wc_str(),

@@ -1,6 +1,7 @@
 #include "HelpPage.h"
 
 #include <wx/filename.h>
+#include <wx/stdpaths.h>
 
 #include "PlatformPaths.h"
 
@@ -13,7 +14,12 @@ wxString HelpPageUrl() {
     if (!configured.empty()) {
         return configured;
     }
-    const wxFileName page(PlatformPaths::ExecutableFolder() + PlatformPaths::Separator() + "help",
-                          "quick-help.html");
-    return wxFileName::FileNameToURL(page);
+    // A portable copy has the page beside it; an installed one in its data folder.
+    const wxFileName beside(PlatformPaths::ExecutableFolder() + PlatformPaths::Separator() + "help",
+                            "quick-help.html");
+    const wxFileName installed(
+        wxStandardPaths::Get().GetDataDir() + PlatformPaths::Separator() + "help",
+        "quick-help.html");
+    return wxFileName::FileNameToURL(beside.FileExists() || !installed.FileExists() ? beside
+                                                                                    : installed);
 }

@@ -28,8 +28,7 @@ wxString FirstLineOf(const wxString& path) {
 }  // namespace
 
 void QuillaneFrame::LoadLogFolder() {
-    m_settingsFilePath =
-        PlatformPaths::ExecutableFolder() + PlatformPaths::Separator() + m_settingsFileName;
+    m_settingsFilePath = PlatformPaths::SettingsFilePath(m_settingsFileName);
 
     if (!wxFileName::Exists(m_settingsFilePath, wxFILE_EXISTS_ANY)) {
         if (AskForLogFolder(kSelectLocation, "Configuration")) {

@@ -8,8 +8,10 @@
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 
 #include "HelpPage.h"
+#include "LogFileDropTarget.h"
 #include "PlatformPaths.h"
 
 // Taken from the toolkit's allocator in this order during static
@@ -49,6 +51,7 @@ QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
         new wxHyperlinkCtrl(m_panel, ID_HYPERLINKCTRL1, "Quick Help Guide", HelpPageUrl(),
                             wxPoint(90, 210), wxDefaultSize, wxHL_ALIGN_LEFT, "Quick Help Guide");
     m_segmentCombo->Show(false);
+    AcceptDroppedLogFiles();
     BindCommands();
 
     LoadLogFolder();
@@ -102,6 +105,15 @@ void QuillaneFrame::CreateStatusBarField() {
     m_statusBar->SetFieldsCount(1, widths);
     m_statusBar->SetStatusStyles(1, styles);
     SetStatusBar(m_statusBar);
+}
+
+// A log file dropped on the window, or on the picker's own text field,
+// is taken as if it had been picked. The windows own their drop targets.
+void QuillaneFrame::AcceptDroppedLogFiles() {
+    m_panel->SetDropTarget(new LogFileDropTarget(*m_logFilePicker));
+    if (wxTextCtrl* text = m_logFilePicker->GetTextCtrl()) {
+        text->SetDropTarget(new LogFileDropTarget(*m_logFilePicker));
+    }
 }
 
 void QuillaneFrame::BindCommands() {

@@ -37,6 +37,7 @@ class QuillaneFrame : public wxFrame {
     void CreateControls();
     void CreateMenuBar();
     void CreateStatusBarField();
+    void AcceptDroppedLogFiles();
     void BindCommands();
 
     void OnMeasuringValuesSelected(wxCommandEvent& event);

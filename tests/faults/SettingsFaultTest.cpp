@@ -1,8 +1,10 @@
 // The settings file in hostile conditions: garbage in it, or a folder where
 // it cannot be written.
 #include <gtest/gtest.h>
+#include <wx/utils.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 
 #include "FrameTesting.h"
@@ -58,6 +60,35 @@ TEST(SettingsFaults, ReadOnlyExecutableFolderKeepsTheChosenFolderAndSaysSo) {
     EXPECT_TRUE(logged.Contains("Could not save the log folder")) << logged;
     EXPECT_EQ(settings.Content(), line);
     EXPECT_FALSE(fs::exists(settings.Path().string() + ".partial"));
+}
+#endif
+
+#ifndef __WINDOWS__
+// An installed copy: the executable's folder cannot be written and holds no
+// settings file, so the settings live in the user's configuration folder.
+TEST(SettingsFaults, InstalledCopyKeepsItsSettingsInTheUsersConfigurationFolder) {
+    TempFolder config;
+    TempFolder logs;
+    wxSetEnv("XDG_CONFIG_HOME", config.Folder().BeforeLast(wxFILE_SEP_PATH));
+    SettingsFileBesideExecutable settings(std::nullopt);
+    const fs::path executableFolder = settings.Path().parent_path();
+    const fs::perms previous = fs::status(executableFolder).permissions();
+    fs::permissions(executableFolder, fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        std::unique_ptr<FrameUnderTest> window;
+        wxTEST_DIALOG(window = std::make_unique<FrameUnderTest>(),
+                      ExpectMessageBox("Configuration", kSelectLocation),
+                      ExpectDirDialog(logs.Folder().BeforeLast(wxFILE_SEP_PATH)));
+    }
+    {
+        FrameUnderTest window;  // the next start finds the folder without asking
+        EXPECT_EQ(window.StatusText(), "Current folder: " + logs.Folder());
+    }
+    fs::permissions(executableFolder, previous);
+    wxUnsetEnv("XDG_CONFIG_HOME");
+    EXPECT_EQ(settings.Content(), std::nullopt);
+    EXPECT_EQ(ReadFileBytes(config.Path() / "tovrisk" / "tovrisk.txt"),
+              "LogDirectory: " + logs.Folder().ToStdString(wxConvUTF8) + "\r\n");
 }
 #endif
 

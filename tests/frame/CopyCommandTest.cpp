@@ -2,6 +2,8 @@
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/dataobj.h>
+#include <wx/dnd.h>
+#include <wx/filepicker.h>
 #include <wx/log.h>
 
 #include <filesystem>
@@ -92,6 +94,39 @@ class CopyCommand : public ::testing::Test {
                                           "\r\n"};
     FrameUnderTest window;
 };
+
+TEST_F(CopyCommand, DroppedLogFileIsTakenAsIfPicked) {
+    const wxString log = WriteShortLog();
+    WriteMap("adpmap-01-" + kVin + ".csv", 5);
+    const wxString other = WriteLog("other.txt", {"date", "no vin"});
+    for (const char* where : {"ID_PANEL1", "ID_FILEPICKERCTRL1"}) {
+        window.PickLogFile(wxString());
+        wxWindow* target = window.Control(where);
+        if (wxString(where) == "ID_FILEPICKERCTRL1") {
+            target = dynamic_cast<wxFilePickerCtrl*>(target)->GetTextCtrl();
+        }
+        auto* drop = dynamic_cast<wxFileDropTarget*>(target->GetDropTarget());
+        ASSERT_NE(drop, nullptr) << where;
+
+        wxArrayString ignored;
+        ignored.Add(logs.Folder());  // a folder
+        EXPECT_FALSE(drop->OnDropFiles(10, 10, ignored));
+        ignored[0] = logs.File("missing.txt");
+        EXPECT_FALSE(drop->OnDropFiles(10, 10, ignored));
+        EXPECT_EQ(window.LogFilePath(), "");
+
+        wxArrayString files;
+        files.Add(log);
+        files.Add(other);  // several: the first counts
+        EXPECT_TRUE(drop->OnDropFiles(10, 10, files));
+        EXPECT_EQ(window.LogFilePath(), log);
+        // The second drop brings the same path: that press copies the post again.
+        const wxString report = wxString(where) == "ID_PANEL1"
+                                    ? "Found 1 matching files!\n 17 Lines copied"
+                                    : "17 Lines copied!";
+        wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox(kSuccess, report));
+    }
+}
 
 TEST_F(CopyCommand, WithoutAPickedFileTheVinCannotBeValidated) {
     PutOnClipboard("before");

@@ -112,6 +112,10 @@ void FrameUnderTest::PickLogFile(const wxString& path) const {
     dynamic_cast<wxFilePickerCtrl*>(Control("ID_FILEPICKERCTRL1"))->SetPath(path);
 }
 
+wxString FrameUnderTest::LogFilePath() const {
+    return dynamic_cast<wxFilePickerCtrl*>(Control("ID_FILEPICKERCTRL1"))->GetPath();
+}
+
 void FrameUnderTest::PressCopy() const {
     wxWindow* button = Control("ID_BUTTON2");
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());

@@ -110,6 +110,7 @@ class FrameUnderTest {
     wxString StatusText() const;
 
     void PickLogFile(const wxString& path) const;
+    wxString LogFilePath() const;
     void PressCopy() const;
     void ChooseMode(bool measuringValues) const;
     void SelectMenuItem(wxWindowID id) const;

@@ -1,0 +1,13 @@
+#include "LogFileDropTarget.h"
+
+#include <wx/filefn.h>
+#include <wx/filepicker.h>
+
+bool LogFileDropTarget::OnDropFiles(wxCoord WXUNUSED(x), wxCoord WXUNUSED(y),
+                                    const wxArrayString& files) {
+    if (files.empty() || !wxFileExists(files[0])) {
+        return false;
+    }
+    m_picker.SetPath(files[0]);
+    return true;
+}
