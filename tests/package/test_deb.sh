@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Installs the Debian package into this machine, checks what it put where,
+# starts the installed program as an ordinary user on a virtual display (its
+# settings in that user's configuration folder), quits it and removes the
+# package again. Needs root. Usage: test_deb.sh PACKAGE.deb
+set -euo pipefail
+deb=$(realpath "$1")
+fail() { echo "FAIL: $*"; exit 1; }
+
+work=$(mktemp -d)
+chmod 755 "$work"
+pid=""
+cleanup() {
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    dpkg -r tovrisk >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+dpkg -s tovrisk | grep -q "^Status: install ok installed" || fail "not installed"
+
+for file in /usr/bin/tovrisk /usr/share/tovrisk/help/quick-help.html \
+            /usr/share/applications/tovrisk.desktop \
+            /usr/share/icons/hicolor/48x48/apps/tovrisk.png \
+            /usr/share/icons/hicolor/256x256/apps/tovrisk.png; do
+    [[ -f $file ]] || fail "$file is missing"
+done
+grep -qx "Exec=tovrisk" /usr/share/applications/tovrisk.desktop || fail "desktop entry runs something else"
+grep -qx "Icon=tovrisk" /usr/share/applications/tovrisk.desktop || fail "desktop entry has no icon"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate /usr/share/applications/tovrisk.desktop || fail "invalid desktop entry"
+fi
+
+# An ordinary user, whose settings live in ~/.config/tovrisk/.
+home="$work/home"
+mkdir -p "$home/.config/tovrisk" "$home/logs"
+printf 'LogDirectory: %s/\r\n' "$home/logs" > "$home/.config/tovrisk/tovrisk.txt"
+chown -R nobody:nogroup "$home"
+
+setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin tovrisk > "$work/out.log" 2>&1 &
+pid=$!
+window=""
+for _ in $(seq 1 600); do
+    window=$(xdotool search --onlyvisible --name '^CM Tovrisk 0\.8$' 2>/dev/null | head -n1 || true)
+    [[ -n $window ]] && break
+    sleep 0.1
+done
+[[ -n $window ]] || { cat "$work/out.log"; fail "the installed program showed no window"; }
+echo "installed program shows its window $window"
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 1 150); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then fail "the installed program did not quit"; fi
+wait "$pid" || fail "the installed program ended with an error"
+pid=""
+[[ ! -e /usr/bin/tovrisk.txt ]] || fail "settings were written beside the installed program"
+
+dpkg -r tovrisk >/dev/null
+[[ ! -e /usr/bin/tovrisk ]] || fail "not removed"
+echo "PASS: installed, started, quit and removed"
