@@ -23,6 +23,6 @@ strings -el "$exe" | grep -qx "AAAA" || fail "no icon group named AAAA"
 manifest=$(strings "$exe" | tr -d '\r' | grep -A3 "Microsoft.Windows.Common-Controls" || true)
 [[ -n $manifest ]] || fail "no common-controls manifest"
 grep -q 'version="6.0.0.0"' <<<"$manifest" || fail "manifest does not ask for common controls 6"
-version=$(strings -el "$exe" | grep -A1 -x "ProductVersion" | tail -n1)
+version=$(strings -el -n 2 "$exe" | grep -A1 -x "ProductVersion" | tail -n1)
 [[ $version == "${2:-0.8}" ]] || fail "version resource says '$version'"
 echo "PASS: Windows GUI, system DLLs only, icon group AAAA, common controls 6 manifest"
