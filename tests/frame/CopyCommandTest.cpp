@@ -10,6 +10,7 @@
 
 #include "ClipboardTesting.h"
 #include "FrameTesting.h"
+#include "LogCapture.h"
 #include "QuillaneFrame.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
@@ -52,20 +53,6 @@ class ExpectErrorDialog : public wxExpectModalBase<wxDialog, ExpectErrorDialog> 
         return wxID_OK;
     }
     wxString GetDefaultDescription() const override { return "the error dialog"; }
-};
-
-// Keeps the text of every logged message.
-class LogRecorder : public wxLog {
-  public:
-    explicit LogRecorder(wxString& text) : m_text(text) {}
-
-  protected:
-    void DoLogTextAtLevel(wxLogLevel, const wxString& message) override {
-        m_text += message + "\n";
-    }
-
-  private:
-    wxString& m_text;
 };
 
 class CopyCommand : public ::testing::Test {

@@ -53,4 +53,6 @@ wxString WriteScratchFile(const std::uint8_t* data, std::size_t size) {
     return wxString::FromUTF8(path);
 }
 
-bool HasBlank(const wxString& word) { return word.find_first_of(" \t\r\n") != wxString::npos; }
+bool HasBlank(const wxString& word) {
+    return word.find_first_of(" \t\r\n") != wxString::npos;
+}

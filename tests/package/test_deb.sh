@@ -4,6 +4,7 @@
 # settings in that user's configuration folder), quits it and removes the
 # package again. Needs root. Usage: test_deb.sh PACKAGE.deb
 set -euo pipefail
+source "$(dirname "$0")/../process/window_helpers.sh"
 deb=$(realpath "$1")
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -41,21 +42,10 @@ chown -R nobody:nogroup "$home"
 setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin tovrisk > "$work/out.log" 2>&1 &
 pid=$!
-window=""
-for _ in $(seq 1 600); do
-    window=$(xdotool search --onlyvisible --name '^CM Tovrisk 0\.8$' 2>/dev/null | head -n1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-done
+window=$(wait_for_window '^CM Tovrisk 0\.8$')
 [[ -n $window ]] || { cat "$work/out.log"; fail "the installed program showed no window"; }
 echo "installed program shows its window $window"
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+F4
-for _ in $(seq 1 150); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-if kill -0 "$pid" 2>/dev/null; then fail "the installed program did not quit"; fi
+quit_with_alt_f4 "$window" "$pid" || fail "the installed program did not quit"
 wait "$pid" || fail "the installed program ended with an error"
 pid=""
 [[ ! -e /usr/bin/tovrisk.txt ]] || fail "settings were written beside the installed program"

@@ -5,6 +5,7 @@
 # the copy is the one read, and the process ends by itself with status 0.
 # Usage: start_and_quit.sh PROGRAM [RUNNER]   (RUNNER: for instance Wine for a .exe)
 set -euo pipefail
+source "$(dirname "$0")/window_helpers.sh"
 program=$1
 runner=${2:-}
 
@@ -28,12 +29,7 @@ else
 fi
 pid=$!
 
-window=""
-for _ in $(seq 1 600); do
-    window=$(xdotool search --onlyvisible --name '^CM Tovrisk 0\.8$' 2>/dev/null | head -n1 || true)
-    [[ -n $window ]] && break
-    sleep 0.1
-done
+window=$(wait_for_window '^CM Tovrisk 0\.8$')
 if [[ -z $window ]]; then
     echo "FAIL: no window titled 'CM Tovrisk 0.8' appeared"; cat "$work/out.log"; exit 1
 fi
@@ -41,23 +37,16 @@ echo "window $window: $(xdotool getwindowname "$window")"
 count=$(xdotool search --onlyvisible --name '^CM Tovrisk 0\.8$' | wc -l)
 [[ $count -eq 1 ]] || { echo "FAIL: $count main windows"; exit 1; }
 
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+F4
-
-for _ in $(seq 1 150); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-        wait "$pid"; status=$?
-        pid=""
-        echo "process ended with status $status"
-        if [[ -n $(ls "$work/elsewhere") ]]; then
-            echo "FAIL: the program wrote into the working folder"; exit 1
-        fi
-        [[ $status -eq 0 ]] || { echo "FAIL: exit status $status"; exit 1; }
-        if grep -Eq 'assert ".*" failed' "$work/out.log"; then
-            echo "FAIL: toolkit assertion"; cat "$work/out.log"; exit 1
-        fi
-        echo "PASS"; exit 0
-    fi
-    sleep 0.1
-done
-echo "FAIL: the program did not end after Alt+F4"; exit 1
+quit_with_alt_f4 "$window" "$pid" || { echo "FAIL: the program did not end after Alt+F4"; exit 1; }
+status=0
+wait "$pid" || status=$?
+pid=""
+echo "process ended with status $status"
+if [[ -n $(ls "$work/elsewhere") ]]; then
+    echo "FAIL: the program wrote into the working folder"; exit 1
+fi
+[[ $status -eq 0 ]] || { echo "FAIL: exit status $status"; exit 1; }
+if grep -Eq 'assert ".*" failed' "$work/out.log"; then
+    echo "FAIL: toolkit assertion"; cat "$work/out.log"; exit 1
+fi
+echo "PASS"

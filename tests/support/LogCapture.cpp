@@ -1,6 +1,6 @@
 #include "LogCapture.h"
 
-LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(new Recorder(m_text))) {}
+LogCapture::LogCapture() : m_previous(wxLog::SetActiveTarget(new LogRecorder(m_text))) {}
 
 LogCapture::~LogCapture() {
     wxLog::FlushActive();

@@ -2,6 +2,20 @@
 
 #include <wx/log.h>
 
+// A log target that keeps the text of every message in `text`.
+class LogRecorder : public wxLog {
+  public:
+    explicit LogRecorder(wxString& text) : m_text(text) {}
+
+  protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& message) override {
+        m_text += message + "\n";
+    }
+
+  private:
+    wxString& m_text;
+};
+
 // Collects every message logged through the toolkit while it lives, in
 // place of the usual log target.
 class LogCapture {
@@ -14,19 +28,6 @@ class LogCapture {
     const wxString& Text() const { return m_text; }
 
   private:
-    class Recorder : public wxLog {
-      public:
-        explicit Recorder(wxString& text) : m_text(text) {}
-
-      protected:
-        void DoLogTextAtLevel(wxLogLevel, const wxString& message) override {
-            m_text += message + "\n";
-        }
-
-      private:
-        wxString& m_text;
-    };
-
     wxString m_text;
     wxLog* m_previous;
 };

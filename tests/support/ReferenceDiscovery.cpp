@@ -34,11 +34,22 @@ Pieces CutAtDashes(const wxString& name) {
 
 }  // namespace
 
+bool ReferenceIsMapOfAddress(const wxString& name, const wxString& address, bool measuringValues) {
+    const Pieces p = CutAtDashes(name);
+    return (p.first == (measuringValues ? "blockmap" : "adpmap") && p.hasSecond &&
+            p.second == address) ||
+           (name.Contains(measuringValues ? ".PLB" : ".PLA") && p.first == address);
+}
+
+bool ReferenceIsObdMap(const wxString& name, bool measuringValues) {
+    const Pieces p = CutAtDashes(name);
+    return p.first == (measuringValues ? "blockmap" : "adpmap") && p.hasSecond &&
+           p.second.length() >= 3 && p.second.Left(3) == "OBD";
+}
+
 std::vector<wxString> ReferenceFindMapFiles(const std::vector<wxString>& addresses,
                                             const wxString& vin, const wxString& logFolder,
                                             bool measuringValues) {
-    const wxString prefix = measuringValues ? "blockmap" : "adpmap";
-    const wxString marker = measuringValues ? ".PLB" : ".PLA";
     std::vector<wxString> found;
     if (logFolder.empty()) {
         return found;
@@ -47,12 +58,7 @@ std::vector<wxString> ReferenceFindMapFiles(const std::vector<wxString>& address
         for (wxString path = wxFindFirstFile(logFolder, wxFILE); !path.empty();
              path = wxFindNextFile()) {
             const wxString name = LastComponent(path);
-            if (!name.Contains(vin)) {
-                continue;
-            }
-            const Pieces p = CutAtDashes(name);
-            if ((p.first == prefix && p.hasSecond && p.second == address) ||
-                (name.Contains(marker) && p.first == address)) {
+            if (name.Contains(vin) && ReferenceIsMapOfAddress(name, address, measuringValues)) {
                 found.push_back(path);
             }
         }
@@ -60,9 +66,7 @@ std::vector<wxString> ReferenceFindMapFiles(const std::vector<wxString>& address
     for (wxString path = wxFindFirstFile(logFolder, wxFILE); !path.empty();
          path = wxFindNextFile()) {
         const wxString name = LastComponent(path);
-        const Pieces p = CutAtDashes(name);
-        if (name.Contains(vin) && p.first == prefix && p.hasSecond && p.second.Left(3) == "OBD" &&
-            p.second.length() >= 3) {
+        if (name.Contains(vin) && ReferenceIsObdMap(name, measuringValues)) {
             found.push_back(path);
             break;
         }

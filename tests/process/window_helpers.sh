@@ -1,0 +1,26 @@
+# Shell helpers of the process tests, for sourcing.
+
+# Waits up to a minute for a visible window with exactly this title (an
+# extended regular expression) and prints its id; prints nothing when none came.
+wait_for_window() {
+    local title=$1 window=""
+    for _ in $(seq 1 600); do
+        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n1 || true)
+        [[ -n $window ]] && break
+        sleep 0.1
+    done
+    echo "$window"
+}
+
+# Types Alt+F4 into the window and waits up to 15 s for the process to end.
+# Returns non-zero when it is still running.
+quit_with_alt_f4() {
+    local window=$1 pid=$2
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers alt+F4
+    for _ in $(seq 1 150); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
