@@ -108,12 +108,18 @@ void Composition_Floor(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(Discovery_Ours)->Arg(1)->Unit(benchmark::kMillisecond);
+// The fast cases are repeated and reported by their median, as this
+// machine is noisy; the slow baselines run a few times once.
+BENCHMARK(Discovery_Ours)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
 BENCHMARK(Discovery_Naive)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Discovery_Floor)->Unit(benchmark::kMillisecond);
-BENCHMARK(Composition_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(Discovery_Floor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(Composition_Ours)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
 BENCHMARK(Composition_Straightforward)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Composition_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_Floor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -5,7 +5,13 @@ import statistics
 import sys
 
 out = pathlib.Path(sys.argv[1])
-runs = {b["name"].split("/")[0]: b for b in json.loads((out / "bench.json").read_text())["benchmarks"]}
+runs = {}
+for b in json.loads((out / "bench.json").read_text())["benchmarks"]:
+    name = b["name"].split("/")[0].replace("_median", "")
+    # A repeated case counts by its median; a case run once by its only result.
+    if b.get("aggregate_name", "median") == "median" or b.get("run_type") == "iteration":
+        if b.get("run_type") == "iteration" or name not in runs or b.get("aggregate_name") == "median":
+            runs[name] = b
 
 
 def ms(name):
