@@ -56,6 +56,22 @@ std::string ScanLogText(const std::string& vin, int addresses, int lines) {
     return text;
 }
 
+// A map file name of one of the four shapes: block map or adaptation map,
+// each with the prefix word first or with the extension marker.
+std::string MapFileName(int shape, const std::string& address, const std::string& vin,
+                        const std::string& stamp) {
+    switch (shape) {
+        case 0:
+            return "blockmap-" + address + "-" + vin + stamp + ".csv";
+        case 1:
+            return address + "-" + vin + stamp + ".PLB";
+        case 2:
+            return "adpmap-" + address + "-" + vin + stamp + ".csv";
+        default:
+            return address + "-" + vin + stamp + ".PLA";
+    }
+}
+
 }  // namespace
 
 LogFolderGenerator::LogFolderGenerator() {
@@ -83,44 +99,19 @@ std::string LogFolderGenerator::MakeDiscoveryFolder(int total, int ofTheCar, int
     const std::string vin = kVin;
     const std::string map = MapText("01", mapLines);
     for (int n = 0; n < ofTheCar; ++n) {
-        const std::string address = Address(1 + n % addresses);
-        const std::string stamp = "-2026" + std::to_string(100000 + n);
-        switch (n % 4) {
-            case 0:
-                Write("blockmap-" + address + "-" + vin + stamp + ".csv", map);
-                break;
-            case 1:
-                Write(address + "-" + vin + stamp + ".PLB", map);
-                break;
-            case 2:
-                Write("adpmap-" + address + "-" + vin + stamp + ".csv", map);
-                break;
-            default:
-                Write(address + "-" + vin + stamp + ".PLA", map);
-                break;
-        }
+        Write(MapFileName(n % 4, Address(1 + n % addresses), vin,
+                          "-2026" + std::to_string(100000 + n)),
+              map);
     }
     Write("blockmap-OBD-" + vin + ".csv", map);
     for (int n = ofTheCar + 2; n < total; ++n) {
         const std::string other = OtherVin(random);
         const std::string address = Address(1 + static_cast<int>(random() % 64));
         const std::string stamp = "-2025" + std::to_string(100000 + n);
-        switch (n % 5) {
-            case 0:
-                Write("blockmap-" + address + "-" + other + stamp + ".csv", map);
-                break;
-            case 1:
-                Write(address + "-" + other + stamp + ".PLB", map);
-                break;
-            case 2:
-                Write("adpmap-" + address + "-" + other + stamp + ".csv", map);
-                break;
-            case 3:
-                Write(address + "-" + other + stamp + ".PLA", map);
-                break;
-            default:
-                Write("Log-" + other + stamp + "-148210km.txt", "scan");
-                break;
+        if (n % 5 == 4) {
+            Write("Log-" + other + stamp + "-148210km.txt", "scan");
+        } else {
+            Write(MapFileName(n % 5, address, other, stamp), map);
         }
     }
     const std::string log = "Log-" + vin + "-148210km-92094mi.txt";

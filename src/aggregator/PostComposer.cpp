@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "AtomicFileWriter.h"
 #include "FileAggregator2.h"
-#include "PostFileWriter.h"
 #include "TextFileDecoder.h"
 
 namespace {
@@ -78,7 +78,7 @@ class PostBuilder : public PostOutput {
     void Drain() override {
         m_current.append(wide.Data(), wide.Size());
         wide.Clear();
-        m_output.Append(utf8);
+        m_output.Write(utf8.data(), utf8.size());
         utf8.clear();
     }
 
@@ -101,7 +101,7 @@ class PostBuilder : public PostOutput {
         m_lineCounts.push_back(m_lineCount);
     }
 
-    PostFileWriter m_output;
+    AtomicFileWriter m_output;
     std::vector<wxString>& m_segments;
     std::vector<int>& m_lineCounts;
     std::vector<wxString>& m_spare;

@@ -1,5 +1,7 @@
 #include "TextFileDecoder.h"
 
+#include "TextFileReader.h"
+
 #include <wx/convauto.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
@@ -236,9 +238,7 @@ int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
 // its length first, then until that many bytes or the end arrive.
 bool TextFileDecoder::ReadWholeFile(const wxString& path) {
     m_size = 0;
-    // Only plain files are opened: opening a FIFO would block until some
-    // other program writes to it.
-    if (path.empty() || !wxFileExists(path)) {
+    if (!IsReadablePlainFile(path)) {
         return false;
     }
     wxFile file;

@@ -41,9 +41,6 @@ class TextFileDecoder {
     // The same for bytes already in memory.
     static int AppendBytes(const char* bytes, size_t size, PostOutput& out);
 
-    // The size of the file last read, in bytes.
-    size_t LastSize() const { return m_size; }
-
   private:
     bool ReadWholeFile(const wxString& path);
 

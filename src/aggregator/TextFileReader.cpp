@@ -7,10 +7,9 @@ bool OpenTextFileForReading(wxTextFile& file, const wxString& path) {
     if (file.IsOpened()) {
         file.Close();
     }
-    // Only plain files are opened: opening a FIFO named like a map would block
-    // until some other program writes to it.
-    if (path.empty() || !wxFileExists(path)) {
-        return false;
-    }
-    return file.Open(path, wxConvAuto());
+    return IsReadablePlainFile(path) && file.Open(path, wxConvAuto());
+}
+
+bool IsReadablePlainFile(const wxString& path) {
+    return !path.empty() && wxFileExists(path);
 }

@@ -8,3 +8,8 @@
 // not a plain file leaves `file` without lines; an empty path never reaches
 // the toolkit, which asserts on it.
 bool OpenTextFileForReading(wxTextFile& file, const wxString& path);
+
+// True for a path that names a plain file (or a link to one). Only such files
+// are opened for reading: opening a FIFO named like a map would block until
+// some other program writes to it, and the toolkit asserts on an empty path.
+bool IsReadablePlainFile(const wxString& path);
