@@ -10,6 +10,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include "ControlGeometry.h"
 #include "HelpPage.h"
 #include "LogFileDropTarget.h"
 #include "PlatformPaths.h"
@@ -83,6 +84,9 @@ void QuillaneFrame::CreateControls() {
         m_panel, ID_FILEPICKERCTRL1, wxEmptyString, wxEmptyString, wxEmptyString, wxPoint(16, 48),
         wxSize(264, 23), wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL,
         wxDefaultValidator, "ID_FILEPICKERCTRL1");
+    for (wxWindow* control : m_panel->GetChildren()) {
+        GrowToBestSizeWhereNeeded(*control);
+    }
 }
 
 void QuillaneFrame::CreateMenuBar() {
@@ -135,6 +139,11 @@ void QuillaneFrame::OnAdaptationsSelected(wxCommandEvent& WXUNUSED(event)) {
 }
 
 void QuillaneFrame::SelectMode(bool measuringValues) {
+    // GTK reports every click on a radio button, also one on the button that
+    // is already selected; only a change of mode counts.
+    if (measuringValues == m_measuringValues) {
+        return;
+    }
     m_composeNeeded = true;
     m_segmentCombo->Show(false);
     m_measuringValues = measuringValues;

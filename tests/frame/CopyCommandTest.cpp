@@ -5,6 +5,7 @@
 #include <wx/dnd.h>
 #include <wx/filepicker.h>
 #include <wx/log.h>
+#include <wx/radiobut.h>
 
 #include <filesystem>
 
@@ -199,6 +200,35 @@ TEST_F(CopyCommand, ModeChangeHidesTheSelectorAndComposesAnew) {
     window.ChooseMode(false);
     wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("divided"),
                   ExpectMessageHolding("segment: 1."));
+}
+
+// Real clicks, as the user makes them: GTK reports a click on the radio
+// button that is already selected, Windows does not; neither changes the mode.
+TEST_F(CopyCommand, ClickOnTheSelectedModeChangesNothing) {
+    auto* measuringValues = dynamic_cast<wxRadioButton*>(window.Control("ID_RADIOBUTTON1"));
+    window.ClickWithTheMouse("ID_RADIOBUTTON1");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return measuringValues->GetValue(); }, 5000))
+        << "the mouse click did not reach the window";
+
+    window.PickLogFile(WriteShortLog());
+    WriteMap("blockmap-01-" + kVin + ".csv", 10000);
+    WriteMap("blockmap-17-" + kVin + ".csv", 10);
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("divided"),
+                  ExpectMessageHolding("segment: 1."));
+    ASSERT_TRUE(window.SegmentSelector()->IsShown());
+
+    window.ClickWithTheMouse("ID_RADIOBUTTON1");
+    EXPECT_TRUE(measuringValues->GetValue());
+    EXPECT_TRUE(window.SegmentSelector()->IsShown());
+    wxTEST_DIALOG(
+        window.PressCopy(),
+        ExpectMessageBox(kSuccess, "Successfully copied from segment: 1.\n10012 Lines copied!"));
+    EXPECT_TRUE(window.SegmentSelector()->IsShown());
+
+    // A click on the other button is a change of mode.
+    window.ClickWithTheMouse("ID_RADIOBUTTON2");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !measuringValues->GetValue(); }, 5000));
+    EXPECT_FALSE(window.SegmentSelector()->IsShown());
 }
 
 TEST_F(CopyCommand, FailureAfterADividedPostKeepsTheSelectorUntilTheNextPost) {

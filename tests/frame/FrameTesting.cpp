@@ -5,6 +5,8 @@
 #include <wx/filepicker.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
+#include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 
 #include <wx/filefn.h>
 #include <cstdlib>
@@ -140,4 +142,29 @@ void FrameUnderTest::SelectMenuItem(wxWindowID id) const {
     wxCommandEvent choice(wxEVT_MENU, id);
     choice.SetEventObject(m_frame);
     m_frame->ProcessWindowEvent(choice);
+}
+
+void FrameUnderTest::ClickWithTheMouse(const wxString& windowName) const {
+    wxWindow* control = Control(windowName);
+    m_frame->Raise();
+    ProcessEventsUntil([] { return false; }, 200);  // the window is mapped and placed
+    // Near the left edge, where a radio button has its indicator.
+    const wxPoint target = control->ClientToScreen(wxPoint(8, control->GetClientSize().y / 2));
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(target);
+    ProcessEventsUntil([] { return false; }, 100);
+    mouse.MouseClick();
+    ProcessEventsUntil([] { return false; }, 300);
+}
+
+bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds) {
+    const wxStopWatch clock;
+    while (!done()) {
+        if (clock.Time() >= milliseconds) {
+            return false;
+        }
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+    }
+    return true;
 }

@@ -6,12 +6,17 @@
 #include <wx/testing.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class QuillaneFrame;
+
+// Runs the toolkit's event loop until `done` holds or `milliseconds` passed;
+// returns whether it holds.
+bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds);
 class wxComboBox;
 
 // Answers one message box with OK after checking its caption and its text.
@@ -114,6 +119,9 @@ class FrameUnderTest {
     void PressCopy() const;
     void ChooseMode(bool measuringValues) const;
     void SelectMenuItem(wxWindowID id) const;
+    // Clicks the control with the real mouse, through the system's input, and
+    // lets the toolkit handle what the click brings for a while.
+    void ClickWithTheMouse(const wxString& windowName) const;
 
   private:
     QuillaneFrame* m_frame;

@@ -52,14 +52,25 @@ TEST_F(MainWindow, ShowsItsControlsAsLaidOut) {
         if (c.size == wxDefaultSize) {
             continue;
         }
+        // Every label fits: no control is smaller than it needs to be.
+        const wxSize size = control->GetSize();
+        const wxSize best = control->GetBestSize();
 #ifdef __WINDOWS__
         // Windows gives a combo box the height of its font, whatever is asked.
         if (wxString(c.name) == "ID_COMBOBOX1") {
-            EXPECT_EQ(control->GetSize().x, c.size.x);
+            EXPECT_EQ(size.x, c.size.x);
             continue;
         }
+        // Windows keeps the sizes exactly as laid out.
+        EXPECT_EQ(size, c.size) << c.name;
+#else
+        // GTK grows a control to its best size only where that is larger.
+        wxSize grown = c.size;
+        grown.IncTo(best);
+        EXPECT_EQ(size, grown) << c.name;
 #endif
-        EXPECT_EQ(control->GetSize(), c.size) << c.name;
+        EXPECT_GE(size.x, best.x) << c.name;
+        EXPECT_GE(size.y, best.y) << c.name;
     }
     // Creation order is the tab order.
     const wxWindowList& children = panel->GetChildren();

@@ -46,6 +46,10 @@ if [[ -n $(ls "$work/elsewhere") ]]; then
     echo "FAIL: the program wrote into the working folder"; exit 1
 fi
 [[ $status -eq 0 ]] || { echo "FAIL: exit status $status"; exit 1; }
+# GTK complains at start when a widget is given less room than it needs.
+if grep -Eq 'Gtk-(CRITICAL|WARNING)' "$work/out.log"; then
+    echo "FAIL: GTK warnings at start"; cat "$work/out.log"; exit 1
+fi
 if grep -Eq 'assert ".*" failed' "$work/out.log"; then
     echo "FAIL: toolkit assertion"; cat "$work/out.log"; exit 1
 fi
