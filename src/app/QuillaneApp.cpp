@@ -2,6 +2,7 @@
 
 #include <wx/image.h>
 
+#include "ClipboardHandOver.h"
 #include "QuillaneFrame.h"
 
 // The toolkit's standard entry: on Windows its WinMain hands the instance,
@@ -15,4 +16,10 @@ bool QuillaneApp::OnInit() {
     frame->Show(true);
     SetTopWindow(frame);
     return true;
+}
+
+// The window is gone; what the user copied stays on the clipboard.
+int QuillaneApp::OnExit() {
+    HandClipboardOverAtExit();
+    return wxApp::OnExit();
 }

@@ -1,6 +1,30 @@
 #include "ControlGeometry.h"
 
+#include <wx/math.h>
 #include <wx/window.h>
+
+namespace {
+
+constexpr int kLayoutDpi = 96;
+
+int Scale(int value, int dpi) {
+#ifdef __WXMSW__
+    return value == wxDefaultCoord ? value : wxMulDivInt32(value, dpi, kLayoutDpi);
+#else
+    (void)dpi;
+    return value;
+#endif
+}
+
+}  // namespace
+
+wxPoint ScaleToDpi(const wxPoint& point, const wxSize& dpi) {
+    return {Scale(point.x, dpi.x), Scale(point.y, dpi.y)};
+}
+
+wxSize ScaleToDpi(const wxSize& size, const wxSize& dpi) {
+    return {Scale(size.x, dpi.x), Scale(size.y, dpi.y)};
+}
 
 void GrowToBestSizeWhereNeeded(wxWindow& control) {
 #ifdef __WXGTK__

@@ -1,6 +1,16 @@
 #pragma once
 
+#include <wx/gdicmn.h>
+
 class wxWindow;
+
+// The window is laid out in pixels at 96 DPI (100 % display scaling). On
+// Windows a window measures in device pixels, so every coordinate is scaled
+// by dpi / 96, rounded as the toolkit's FromDIP rounds; GTK measures in
+// device-independent pixels itself, so there a coordinate stays as laid out.
+// wxDefaultCoord stays as it is.
+wxPoint ScaleToDpi(const wxPoint& point, const wxSize& dpi);
+wxSize ScaleToDpi(const wxSize& size, const wxSize& dpi);
 
 // The window's controls keep the positions and sizes they are laid out with.
 // Windows draws every label inside those sizes; GTK's themes need more room

@@ -1,6 +1,7 @@
 // Loading, choosing and saving the log folder.
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/filepicker.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
@@ -52,6 +53,7 @@ void QuillaneFrame::OnSelectMapFolder(wxCommandEvent& WXUNUSED(event)) {
     if (AskForLogFolder(kSelectLocation, "Configuration")) {
         SaveLogFolder();
         m_statusBar->SetStatusText("Current Folder: " + m_logFolder, 0);
+        m_logFilePicker->SetInitialDirectory(m_logFolder);
     }
 }
 

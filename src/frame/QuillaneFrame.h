@@ -6,6 +6,7 @@
 #include "FileAggregator2.h"
 
 class wxButton;
+class wxDPIChangedEvent;
 class wxComboBox;
 class wxFilePickerCtrl;
 class wxHyperlinkCtrl;
@@ -34,6 +35,7 @@ class QuillaneFrame : public wxFrame {
     static const wxWindowID ID_HYPERLINKCTRL1;
 
   private:
+    void SetWindowBounds(const wxSize& dpi);
     void CreateControls();
     void CreateMenuBar();
     void CreateStatusBarField();
@@ -43,6 +45,7 @@ class QuillaneFrame : public wxFrame {
     void OnMeasuringValuesSelected(wxCommandEvent& event);
     void OnAdaptationsSelected(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
+    void OnDpiChanged(wxDPIChangedEvent& event);
     void SelectMode(bool measuringValues);
 
     // Log-folder settings.

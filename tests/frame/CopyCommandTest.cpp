@@ -30,22 +30,6 @@ void PutOnClipboard(const wxString& text) {
     wxTheClipboard->Close();
 }
 
-// Answers one message box with OK after checking that its text holds `part`.
-class ExpectMessageHolding : public wxExpectModalBase<wxMessageDialog, ExpectMessageHolding> {
-  public:
-    explicit ExpectMessageHolding(const wxString& part) : m_part(part) {}
-
-  protected:
-    int OnInvoked(wxMessageDialog* dialog) const override {
-        EXPECT_TRUE(dialog->GetMessage().Contains(m_part)) << dialog->GetMessage();
-        return wxID_OK;
-    }
-    wxString GetDefaultDescription() const override { return "message box with " + m_part; }
-
-  private:
-    wxString m_part;
-};
-
 // Answers the toolkit's error dialog, the one that shows logged errors.
 class ExpectErrorDialog : public wxExpectModalBase<wxDialog, ExpectErrorDialog> {
   protected:

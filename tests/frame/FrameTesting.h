@@ -40,6 +40,22 @@ class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessage
     wxString m_message;
 };
 
+// Answers one message box with OK after checking that its text holds `part`.
+class ExpectMessageHolding : public wxExpectModalBase<wxMessageDialog, ExpectMessageHolding> {
+  public:
+    explicit ExpectMessageHolding(const wxString& part) : m_part(part) {}
+
+  protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+        EXPECT_TRUE(dialog->GetMessage().Contains(m_part)) << dialog->GetMessage();
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return "message box with " + m_part; }
+
+  private:
+    wxString m_part;
+};
+
 // Answers the folder dialog: chooses `folder` and confirms, or cancels when
 // no folder is given.
 class ExpectDirDialog : public wxExpectModalBase<wxDirDialog, ExpectDirDialog> {

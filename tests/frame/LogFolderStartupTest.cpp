@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/filepicker.h>
 #include <wx/utils.h>
 
 #include <filesystem>
@@ -131,6 +133,50 @@ TEST_F(LogFolderStartup, MenuChoiceSavesAndShowsTheNewFolder) {
                   ExpectMessageBox("Configuration", kSelectLocation),
                   ExpectDirDialog(otherLogs.Folder().BeforeLast(wxFILE_SEP_PATH)));
     EXPECT_EQ(settings.Content(), SettingsLineFor(otherLogs.Folder()));
+}
+
+// Answers the log file picker's browse dialog (cancels it) after checking
+// the folder it opens in and what the picker asked of it.
+class ExpectLogFileDialogIn : public wxExpectModalBase<wxFileDialog, ExpectLogFileDialogIn> {
+  public:
+    explicit ExpectLogFileDialogIn(const wxString& folder) : m_folder(folder) {}
+
+  protected:
+    int OnInvoked(wxFileDialog* dialog) const override {
+        EXPECT_EQ(wxFileName::DirName(dialog->GetDirectory()).GetPath(),
+                  wxFileName::DirName(m_folder).GetPath());
+        EXPECT_EQ(dialog->GetMessage(), "");
+        // The picker's empty wildcard: every file, whichever way a platform spells it.
+        const wxString wildcard = dialog->GetWildcard();
+        EXPECT_TRUE(wildcard.empty() || wildcard == wxFileSelectorDefaultWildcardStr) << wildcard;
+        EXPECT_TRUE(dialog->HasFlag(wxFD_OPEN));
+        EXPECT_TRUE(dialog->HasFlag(wxFD_FILE_MUST_EXIST));
+        return wxID_CANCEL;
+    }
+    wxString GetDefaultDescription() const override { return "the log file dialog"; }
+
+  private:
+    wxString m_folder;
+};
+
+void PressBrowse(const FrameUnderTest& window) {
+    auto* picker = dynamic_cast<wxFilePickerCtrl*>(window.Control("ID_FILEPICKERCTRL1"));
+    wxControl* button = picker->GetPickerCtrl();
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+}
+
+TEST_F(LogFolderStartup, LogFileDialogOpensInTheLogFolder) {
+    SettingsFileBesideExecutable settings(SettingsLineFor(logs.Folder()));
+    FrameUnderTest window;
+    wxTEST_DIALOG(PressBrowse(window), ExpectLogFileDialogIn(logs.Folder()));
+
+    wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM2),
+                  ExpectMessageBox("Configuration", kSelectLocation),
+                  ExpectDirDialog(otherLogs.Folder().BeforeLast(wxFILE_SEP_PATH)));
+    wxTEST_DIALOG(PressBrowse(window), ExpectLogFileDialogIn(otherLogs.Folder()));
+    EXPECT_EQ(window.LogFilePath(), "");
 }
 
 TEST_F(LogFolderStartup, ChoosingARootFolderKeepsTheDialogsPathAndASeparator) {

@@ -8,7 +8,10 @@
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
+#include <wx/utils.h>
 
+#include <cmath>
+#include <fstream>
 #include <memory>
 
 #ifdef __WINDOWS__
@@ -27,51 +30,78 @@ class MainWindow : public ::testing::Test {
     FrameUnderTest window;
 };
 
-TEST_F(MainWindow, ShowsItsControlsAsLaidOut) {
-    QuillaneFrame& frame = window.Frame();
-    EXPECT_EQ(frame.GetTitle(), "CM Tovrisk 0.8");
-    EXPECT_EQ(frame.GetBackgroundColour(), wxColour(204, 224, 224));
+// The window's layout at 96 DPI.
+const wxSize kWindowSize(300, 325);
+const struct {
+    const char* name;
+    wxPoint position;
+    wxSize size;
+} kControls[] = {
+    {"ID_RADIOBUTTON1", {80, 80}, {128, 24}},    {"ID_RADIOBUTTON2", {80, 112}, {128, 16}},
+    {"ID_COMBOBOX1", {178, 159}, {40, 30}},      {"ID_BUTTON2", {96, 144}, {80, 56}},
+    {"ID_FILEPICKERCTRL1", {16, 48}, {264, 23}}, {"Quick Help Guide", {90, 210}, wxDefaultSize},
+};
 
-    const struct {
-        const char* name;
-        wxPoint position;
-        wxSize size;
-    } controls[] = {
-        {"ID_RADIOBUTTON1", {80, 80}, {128, 24}},    {"ID_RADIOBUTTON2", {80, 112}, {128, 16}},
-        {"ID_COMBOBOX1", {178, 159}, {40, 30}},      {"ID_BUTTON2", {96, 144}, {80, 56}},
-        {"ID_FILEPICKERCTRL1", {16, 48}, {264, 23}}, {"Quick Help Guide", {90, 210}, wxDefaultSize},
-    };
+// A length of the 96-DPI layout at `dpi`: Windows scales it, GTK keeps it.
+int AtDpi(int length, int dpi) {
+#ifdef __WINDOWS__
+    return static_cast<int>(std::lround(length * dpi / 96.0));
+#else
+    (void)dpi;
+    return length;
+#endif
+}
+
+// Within a pixel of the layout scaled to `dpi`.
+void ExpectScaled(const wxSize& actual, const wxSize& laidOut, int dpi, const char* what) {
+    EXPECT_NEAR(actual.x, AtDpi(laidOut.x, dpi), 1) << what << " at " << dpi << " DPI";
+    EXPECT_NEAR(actual.y, AtDpi(laidOut.y, dpi), 1) << what << " at " << dpi << " DPI";
+}
+
+// Every control at its place for `dpi`, and every label fits its control.
+void ExpectControlsLaidOutFor(const FrameUnderTest& window, int dpi) {
     wxWindow* panel = window.Control("ID_PANEL1");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->GetBackgroundColour(), wxColour(204, 224, 224));
-    for (const auto& c : controls) {
+    for (const auto& c : kControls) {
         wxWindow* control = window.Control(c.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->GetParent(), panel) << c.name;
-        EXPECT_EQ(control->GetPosition(), c.position) << c.name;
-        if (c.size == wxDefaultSize) {
-            continue;
-        }
-        // Every label fits: no control is smaller than it needs to be.
+        const wxPoint position = control->GetPosition();
+        ExpectScaled({position.x, position.y}, {c.position.x, c.position.y}, dpi, c.name);
         const wxSize size = control->GetSize();
         const wxSize best = control->GetBestSize();
+        if (c.size == wxDefaultSize) {
+            EXPECT_EQ(size, best) << c.name;
+            continue;
+        }
 #ifdef __WINDOWS__
         // Windows gives a combo box the height of its font, whatever is asked.
         if (wxString(c.name) == "ID_COMBOBOX1") {
-            EXPECT_EQ(size.x, c.size.x);
+            EXPECT_NEAR(size.x, AtDpi(c.size.x, dpi), 1) << c.name;
             continue;
         }
-        // Windows keeps the sizes exactly as laid out.
-        EXPECT_EQ(size, c.size) << c.name;
+        // Windows keeps the sizes as laid out.
+        ExpectScaled(size, c.size, dpi, c.name);
 #else
         // GTK grows a control to its best size only where that is larger.
         wxSize grown = c.size;
         grown.IncTo(best);
         EXPECT_EQ(size, grown) << c.name;
 #endif
-        EXPECT_GE(size.x, best.x) << c.name;
-        EXPECT_GE(size.y, best.y) << c.name;
+        EXPECT_GE(size.x, best.x) << c.name << " at " << dpi << " DPI";
+        EXPECT_GE(size.y, best.y) << c.name << " at " << dpi << " DPI";
     }
+}
+
+TEST_F(MainWindow, ShowsItsControlsAsLaidOut) {
+    QuillaneFrame& frame = window.Frame();
+    EXPECT_EQ(frame.GetTitle(), "CM Tovrisk 0.8");
+    EXPECT_EQ(frame.GetBackgroundColour(), wxColour(204, 224, 224));
+    wxWindow* panel = window.Control("ID_PANEL1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetBackgroundColour(), wxColour(204, 224, 224));
+    ExpectControlsLaidOutFor(window, frame.GetDPI().y);
+
     // Creation order is the tab order.
     const wxWindowList& children = panel->GetChildren();
     const char* order[] = {"ID_RADIOBUTTON1", "ID_RADIOBUTTON2",    "ID_COMBOBOX1",
@@ -128,25 +158,64 @@ TEST_F(MainWindow, MenusCarryTheirLabelsAndHelp) {
 TEST_F(MainWindow, KeepsItsFixedSize) {
     QuillaneFrame& frame = window.Frame();
     wxTheApp->Yield();
-    EXPECT_EQ(frame.GetSize(), wxSize(300, 325));
-    EXPECT_EQ(frame.GetMinSize(), wxSize(300, 325));
-    EXPECT_EQ(frame.GetMaxSize(), wxSize(300, 325));
+    const int dpi = frame.GetDPI().y;
+    const wxSize size(AtDpi(kWindowSize.x, dpi), AtDpi(kWindowSize.y, dpi));
+    ExpectScaled(frame.GetSize(), kWindowSize, dpi, "window");
+    EXPECT_EQ(frame.GetSize(), size);
+    EXPECT_EQ(frame.GetMinSize(), size);
+    EXPECT_EQ(frame.GetMaxSize(), size);
 #ifdef __WINDOWS__
     // Dragging the border is bounded by the limits the window gives Windows.
     MINMAXINFO limits{};
     ::SendMessage(frame.GetHWND(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-    EXPECT_EQ(limits.ptMinTrackSize.x, 300);
-    EXPECT_EQ(limits.ptMinTrackSize.y, 325);
-    EXPECT_EQ(limits.ptMaxTrackSize.x, 300);
-    EXPECT_EQ(limits.ptMaxTrackSize.y, 325);
+    EXPECT_EQ(limits.ptMinTrackSize.x, size.x);
+    EXPECT_EQ(limits.ptMinTrackSize.y, size.y);
+    EXPECT_EQ(limits.ptMaxTrackSize.x, size.x);
+    EXPECT_EQ(limits.ptMaxTrackSize.y, size.y);
 #else
     // The window manager's size hints hold any resize to the limits.
     frame.SetSize(600, 500);
     wxTheApp->Yield();
-    EXPECT_EQ(frame.GetSize(), wxSize(300, 325));
+    EXPECT_EQ(frame.GetSize(), size);
     frame.SetSize(100, 100);
-    EXPECT_EQ(frame.GetSize(), wxSize(300, 325));
+    EXPECT_EQ(frame.GetSize(), size);
 #endif
+}
+
+// What the toolkit sends when the window moves to a monitor of another
+// scaling: the controls and the size limits follow the new DPI.
+TEST_F(MainWindow, FollowsAChangeOfDpi) {
+    QuillaneFrame& frame = window.Frame();
+    const wxSize dpi = frame.GetDPI();
+    const wxSize larger = dpi * 3 / 2;
+    wxDPIChangedEvent change(dpi, larger);
+    change.SetEventObject(&frame);
+    frame.GetEventHandler()->ProcessEvent(change);
+    ExpectControlsLaidOutFor(window, larger.y);
+    ExpectScaled(frame.GetMinSize(), kWindowSize, larger.y, "minimum size");
+    ExpectScaled(frame.GetMaxSize(), kWindowSize, larger.y, "maximum size");
+}
+
+// Run once for each display scaling by tests/process/dpi_scaling.sh, which
+// sets the DPI before the program starts and names it in TOVRISK_EXPECTED_DPI.
+// Writes the measurements to TOVRISK_DPI_REPORT for the script's table.
+TEST_F(MainWindow, StartsAtTheDisplaysDpi) {
+    QuillaneFrame& frame = window.Frame();
+    const int dpi = frame.GetDPI().y;
+    wxString expected;
+    if (wxGetEnv("TOVRISK_EXPECTED_DPI", &expected)) {
+        EXPECT_EQ(wxString::Format("%d", dpi), expected);
+    }
+    wxString report;
+    if (wxGetEnv("TOVRISK_DPI_REPORT", &report)) {
+        wxWindow* radio = window.Control("ID_RADIOBUTTON1");
+        const wxSize text = radio->GetTextExtent("Measuring Values");
+        const wxSize best = radio->GetBestSize();
+        std::ofstream(report.ToStdString(), std::ios::app)
+            << dpi << ' ' << frame.GetSize().x << ' ' << frame.GetSize().y << ' '
+            << radio->GetSize().x << ' ' << radio->GetSize().y << ' ' << best.x << ' ' << best.y
+            << ' ' << text.x << ' ' << text.y << '\n';
+    }
 }
 
 TEST_F(MainWindow, QuitClosesTheWindow) {

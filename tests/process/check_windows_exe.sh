@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the cross-built tovrisk.exe: a 64-bit Windows GUI program that needs
 # no DLL outside Windows itself, with the icon group "AAAA" and the manifest
-# asking for version 6 of the common controls among its resources.
+# (common controls 6, per-monitor DPI awareness v2, asInvoker, supported
+# Windows versions) among its resources.
 set -euo pipefail
 exe=$1
 objdump=x86_64-w64-mingw32-objdump
@@ -23,6 +24,13 @@ strings -el "$exe" | grep -qx "AAAA" || fail "no icon group named AAAA"
 manifest=$(strings "$exe" | tr -d '\r' | grep -A3 "Microsoft.Windows.Common-Controls" || true)
 [[ -n $manifest ]] || fail "no common-controls manifest"
 grep -q 'version="6.0.0.0"' <<<"$manifest" || fail "manifest does not ask for common controls 6"
+# Windows stretches a program that declares no DPI awareness, which blurs it.
+whole=$(strings "$exe" | tr -d '\r' | sed -n '/<assembly/,/<\/assembly>/p')
+grep -q '<dpiAwareness[^>]*>PerMonitorV2' <<<"$whole" || fail "manifest is not per-monitor DPI aware (v2)"
+grep -q '<dpiAware[^>]*>true' <<<"$whole" || fail "manifest lacks the system DPI awareness fallback"
+grep -q 'requestedExecutionLevel level="asInvoker"' <<<"$whole" || fail "manifest asks for elevation"
+grep -q 'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' <<<"$whole" ||
+    fail "manifest does not declare Windows 10 and 11"
 version=$(strings -el -n 2 "$exe" | grep -A1 -x "ProductVersion" | tail -n1)
 [[ $version == "${2:-0.8}" ]] || fail "version resource says '$version'"
-echo "PASS: Windows GUI, system DLLs only, icon group AAAA, common controls 6 manifest"
+echo "PASS: Windows GUI, system DLLs only, icon group AAAA, manifest with common controls 6, per-monitor DPI v2, asInvoker"
