@@ -37,11 +37,15 @@ wxString ExecutableFolder() {
     return wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath(wxPATH_GET_VOLUME);
 }
 
+bool IsInstalledCopy() {
+    return wxFileName::FileExists(ExecutableFolder() + Separator() + "tovrisk.installed");
+}
+
 wxString SettingsFilePath(const wxString& fileName) {
     const wxString executableFolder = ExecutableFolder();
     const wxString beside = executableFolder + Separator() + fileName;
-    if (wxFileName::Exists(beside, wxFILE_EXISTS_ANY) ||
-        wxFileName::IsDirWritable(executableFolder)) {
+    if (!IsInstalledCopy() && (wxFileName::Exists(beside, wxFILE_EXISTS_ANY) ||
+                               wxFileName::IsDirWritable(executableFolder))) {
         return beside;
     }
     wxStandardPaths& paths = wxStandardPaths::Get();

@@ -21,10 +21,15 @@ wxString DefaultLogFolder();
 // settings file and the help page lie there.
 wxString ExecutableFolder();
 
+// True for a copy put in place by the Windows installer, which leaves the
+// marker file "tovrisk.installed" beside the executable.
+bool IsInstalledCopy();
+
 // Where the settings file `fileName` lives: beside the executable for a
 // portable copy (the file is already there, or the folder is writable),
-// else in the user's configuration folder ("tovrisk" in ~/.config on Linux,
-// in the roaming application data on Windows), which is made when missing.
+// else, and always for an installed copy, in the user's configuration folder
+// ("tovrisk" in ~/.config on Linux, in the roaming application data on
+// Windows), which is made when missing.
 wxString SettingsFilePath(const wxString& fileName);
 
 // Puts `from` in the place of `to` in one step, replacing what was there.

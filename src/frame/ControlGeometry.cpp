@@ -1,7 +1,8 @@
 #include "ControlGeometry.h"
 
-#include <wx/math.h>
 #include <wx/window.h>
+
+#include <cmath>
 
 namespace {
 
@@ -9,7 +10,10 @@ constexpr int kLayoutDpi = 96;
 
 int Scale(int value, int dpi) {
 #ifdef __WXMSW__
-    return value == wxDefaultCoord ? value : wxMulDivInt32(value, dpi, kLayoutDpi);
+    // Rounded half away from zero, as the toolkit's FromDIP (MulDiv) rounds.
+    return value == wxDefaultCoord
+               ? value
+               : static_cast<int>(std::lround(static_cast<double>(value) * dpi / kLayoutDpi));
 #else
     (void)dpi;
     return value;

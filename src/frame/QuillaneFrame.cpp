@@ -119,8 +119,8 @@ void QuillaneFrame::CreateControls() {
 // new DPI, and the toolkit then gives the window the size Windows suggests.
 void QuillaneFrame::OnDpiChanged(wxDPIChangedEvent& event) {
     const wxSize dpi = event.GetNewDPI();
-    SetMinSize(ScaleToDpi(kWindowSize, dpi));
-    SetMaxSize(ScaleToDpi(kWindowSize, dpi));
+    const wxSize size = ScaleToDpi(kWindowSize, dpi);
+    SetSizeHints(size, size);  // both at once: in between, the minimum may exceed the maximum
     const std::pair<wxWindow*, const Place&> controls[] = {
         {m_measuringValuesRadio, kMeasuringValuesPlace},
         {m_adaptationsRadio, kAdaptationsPlace},

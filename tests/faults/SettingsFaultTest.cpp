@@ -1,10 +1,13 @@
 // The settings file in hostile conditions: garbage in it, or a folder where
 // it cannot be written.
 #include <gtest/gtest.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "FrameTesting.h"
@@ -91,5 +94,75 @@ TEST(SettingsFaults, InstalledCopyKeepsItsSettingsInTheUsersConfigurationFolder)
               "LogDirectory: " + logs.Folder().ToStdString(wxConvUTF8) + "\r\n");
 }
 #endif
+
+// The settings file in the user's configuration folder for one test: on
+// Linux that folder lies in a fresh temporary folder (XDG_CONFIG_HOME); on
+// Windows it is the real application data folder, whose file is put back.
+class UserSettingsFileUnderTest {
+  public:
+    UserSettingsFileUnderTest() {
+#ifdef __WINDOWS__
+        m_path = fs::path(wxStandardPaths::Get().GetUserConfigDir().ToStdWstring()) / "tovrisk" /
+                 "tovrisk.txt";
+        if (fs::exists(m_path)) {
+            m_saved = ReadFileBytes(m_path);
+            fs::remove(m_path);
+        }
+#else
+        wxSetEnv("XDG_CONFIG_HOME", m_config.Folder().BeforeLast(wxFILE_SEP_PATH));
+        m_path = m_config.Path() / "tovrisk" / "tovrisk.txt";
+#endif
+    }
+    ~UserSettingsFileUnderTest() {
+        std::error_code ignored;
+        fs::remove(m_path, ignored);
+        if (m_saved) {
+            std::ofstream(m_path, std::ios::binary) << *m_saved;
+        }
+#ifndef __WINDOWS__
+        wxUnsetEnv("XDG_CONFIG_HOME");
+#endif
+    }
+    UserSettingsFileUnderTest(const UserSettingsFileUnderTest&) = delete;
+    UserSettingsFileUnderTest& operator=(const UserSettingsFileUnderTest&) = delete;
+
+    std::optional<std::string> Content() const {
+        return fs::exists(m_path) ? std::optional<std::string>(ReadFileBytes(m_path))
+                                  : std::nullopt;
+    }
+
+  private:
+#ifndef __WINDOWS__
+    TempFolder m_config;
+#endif
+    fs::path m_path;
+    std::optional<std::string> m_saved;
+};
+
+// A copy that the installer put in place, told by the marker file beside it:
+// its settings live in the user's folder, even though its own folder can be
+// written and holds a settings file of its own.
+TEST(SettingsFaults, MarkedInstalledCopyKeepsItsSettingsInTheUsersFolder) {
+    TempFolder logs;
+    UserSettingsFileUnderTest userSettings;
+    const std::string besideLine = "LogDirectory: " + Native("/data/Portable/") + "\r\n";
+    SettingsFileBesideExecutable beside(besideLine);
+    const fs::path marker = beside.Path().parent_path() / "tovrisk.installed";
+    std::ofstream(marker) << "installed\n";
+    {
+        std::unique_ptr<FrameUnderTest> window;
+        wxTEST_DIALOG(window = std::make_unique<FrameUnderTest>(),
+                      ExpectMessageBox("Configuration", kSelectLocation),
+                      ExpectDirDialog(logs.Folder().BeforeLast(wxFILE_SEP_PATH)));
+    }
+    {
+        FrameUnderTest window;  // the next start finds the folder without asking
+        EXPECT_EQ(window.StatusText(), "Current folder: " + logs.Folder());
+    }
+    fs::remove(marker);
+    EXPECT_EQ(userSettings.Content(),
+              "LogDirectory: " + logs.Folder().ToStdString(wxConvUTF8) + "\r\n");
+    EXPECT_EQ(beside.Content(), besideLine);
+}
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include <wx/app.h>
 #include <wx/combobox.h>
+#include <wx/evtloop.h>
 #include <wx/filepicker.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 #include <wx/stopwatch.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <wx/filefn.h>
@@ -157,14 +159,19 @@ void FrameUnderTest::ClickWithTheMouse(const wxString& windowName) const {
     ProcessEventsUntil([] { return false; }, 300);
 }
 
+// A real event loop, as the program runs one, ended by a timer once `done`
+// holds or the time is over.
 bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds) {
     const wxStopWatch clock;
-    while (!done()) {
-        if (clock.Time() >= milliseconds) {
-            return false;
+    wxGUIEventLoop loop;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (done() || clock.Time() >= milliseconds) {
+            loop.Exit();
         }
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-    return true;
+    });
+    timer.Start(10);
+    loop.Run();
+    timer.Stop();
+    return done();
 }

@@ -14,8 +14,9 @@
 
 class QuillaneFrame;
 
-// Runs the toolkit's event loop until `done` holds or `milliseconds` passed;
-// returns whether it holds.
+// Runs an event loop of the toolkit's, as the program does, until `done`
+// holds or `milliseconds` passed; returns whether it holds. (Under Wine,
+// mouse input reaches the window only while a real event loop runs.)
 bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds);
 class wxComboBox;
 

@@ -148,7 +148,9 @@ class ExpectLogFileDialogIn : public wxExpectModalBase<wxFileDialog, ExpectLogFi
         EXPECT_EQ(dialog->GetMessage(), "");
         // The picker's empty wildcard: every file, whichever way a platform spells it.
         const wxString wildcard = dialog->GetWildcard();
-        EXPECT_TRUE(wildcard.empty() || wildcard == wxFileSelectorDefaultWildcardStr) << wildcard;
+        EXPECT_TRUE(wildcard.empty() || wildcard == wxFileSelectorDefaultWildcardStr ||
+                    wildcard == wxALL_FILES)
+            << wildcard;
         EXPECT_TRUE(dialog->HasFlag(wxFD_OPEN));
         EXPECT_TRUE(dialog->HasFlag(wxFD_FILE_MUST_EXIST));
         return wxID_CANCEL;

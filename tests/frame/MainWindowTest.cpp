@@ -69,6 +69,7 @@ void ExpectControlsLaidOutFor(const FrameUnderTest& window, int dpi) {
         const wxPoint position = control->GetPosition();
         ExpectScaled({position.x, position.y}, {c.position.x, c.position.y}, dpi, c.name);
         const wxSize size = control->GetSize();
+        control->InvalidateBestSize();  // measured anew, not the size it was created with
         const wxSize best = control->GetBestSize();
         if (c.size == wxDefaultSize) {
             EXPECT_EQ(size, best) << c.name;
@@ -209,6 +210,7 @@ TEST_F(MainWindow, StartsAtTheDisplaysDpi) {
     wxString report;
     if (wxGetEnv("TOVRISK_DPI_REPORT", &report)) {
         wxWindow* radio = window.Control("ID_RADIOBUTTON1");
+        radio->InvalidateBestSize();
         const wxSize text = radio->GetTextExtent("Measuring Values");
         const wxSize best = radio->GetBestSize();
         std::ofstream(report.ToStdString(), std::ios::app)

@@ -28,7 +28,7 @@ if [[ -n $runner ]]; then
     "$runner" cmd /c "ping -n 120 127.0.0.1 >NUL" >/dev/null 2>&1 &
     helper=$!
     sleep 1
-    TOVRISK_CLIPBOARD_AFTER_EXIT=$(winepath -w "$work/copied.txt")
+    TOVRISK_CLIPBOARD_AFTER_EXIT=$("$runner" winepath -w "$work/copied.txt" | tr -d "\r")
     export TOVRISK_CLIPBOARD_AFTER_EXIT
     "$runner" "$tests" --gtest_filter=ClipboardAfterExit.CopyThenQuit --gtest_brief=1
     [[ -s $work/copied.txt ]] || { echo "FAIL: the copying process wrote nothing"; exit 1; }

@@ -22,7 +22,7 @@ status=0
 for dpi in 96 120 144 192; do
     set_dpi "$dpi"
     echo "== $dpi DPI"
-    TOVRISK_EXPECTED_DPI=$dpi TOVRISK_DPI_REPORT=$(winepath -w "$report" 2>/dev/null || echo "$report") \
+    TOVRISK_EXPECTED_DPI=$dpi TOVRISK_DPI_REPORT=$("$runner" winepath -w "$report" 2>/dev/null | tr -d "\r") \
         "$runner" "$tests" --gtest_filter='MainWindow.*' --gtest_brief=1 || status=1
 done
 

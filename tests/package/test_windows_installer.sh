@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Installs the Windows installer silently under Wine, checks what it put where
+# (the program, its help page and marker file, the Start-menu shortcut, the
+# entry in the user's list of installed programs), starts the installed
+# program and quits it, then uninstalls silently and checks that the files,
+# the shortcut and the entry are gone while the user's settings stay.
+# Needs a display. Usage: test_windows_installer.sh SETUP.exe
+set -euo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+source "$here/tests/process/window_helpers.sh"
+setup=$(realpath "$1")
+wine_exec=$here/scripts/wine-exec
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Silent runs write to files: a finished silent install may not return to a pipe.
+work=$(mktemp -d)
+run_quietly() { "$wine_exec" "$@" >"$work/run.log" 2>&1; }
+windows_variable() {
+    "$wine_exec" cmd /c echo "%$1%" >"$work/var.txt" 2>/dev/null
+    tr -d '\r' <"$work/var.txt"
+}
+unix_path() {
+    "$wine_exec" winepath -u "$1" >"$work/path.txt" 2>/dev/null
+    cat "$work/path.txt"
+}
+
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tovrisk'
+install_dir_win="$(windows_variable LOCALAPPDATA)\\Programs\\Tovrisk"
+install_dir=$(unix_path "$install_dir_win")
+appdata=$(unix_path "$(windows_variable APPDATA)")
+shortcut="$appdata/Microsoft/Windows/Start Menu/Programs/CM Tovrisk.lnk"
+user_settings="$appdata/tovrisk/tovrisk.txt"
+
+saved_settings=""
+pid=""
+cleanup() {
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    rm -f "$user_settings"
+    if [[ -n $saved_settings ]]; then cp "$saved_settings" "$user_settings"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+if [[ -f $user_settings ]]; then
+    saved_settings=$work/saved-tovrisk.txt
+    cp "$user_settings" "$saved_settings"
+fi
+
+echo "== install: $(basename "$setup") ($(stat -c %s "$setup") bytes)"
+timeout 120 "$wine_exec" "$setup" /S >"$work/install.log" 2>&1 || fail "the silent install failed"
+for file in tovrisk.exe tovrisk.installed help/quick-help.html uninstall.exe; do
+    [[ -f $install_dir/$file ]] || fail "$install_dir_win\\$file is missing"
+done
+echo "installed into $install_dir_win: $(cd "$install_dir" && find . -type f | sort | tr '\n' ' ')"
+[[ -f $shortcut ]] || fail "no Start-menu shortcut"
+"$wine_exec" reg query "$key" >"$work/entry.txt" 2>/dev/null || fail "no uninstall entry"
+tr -d '\r' <"$work/entry.txt" >"$work/entry"
+for value in "DisplayName REG_SZ CM Tovrisk" "DisplayVersion REG_SZ 0.8" "Publisher REG_SZ Tovrisk" \
+             "DisplayIcon REG_SZ $install_dir_win\\tovrisk.exe,0" \
+             "UninstallString REG_SZ \"$install_dir_win\\uninstall.exe\""; do
+    grep -Fq "$value" <(sed -E 's/^ +//; s/ +/ /g' "$work/entry") || fail "uninstall entry lacks: $value"
+done
+echo "uninstall entry: $(grep -c REG_ "$work/entry") values under $key"
+
+echo "== start the installed program and quit it"
+mkdir -p "$appdata/tovrisk" "$work/logs"
+logs_win=$("$wine_exec" winepath -w "$work/logs" 2>/dev/null | tr -d '\r')
+printf 'LogDirectory: %s\\\r\n' "$logs_win" >"$user_settings"
+"$wine_exec" "$install_dir/tovrisk.exe" >"$work/program.log" 2>&1 &
+pid=$!
+window=$(wait_for_window '^CM Tovrisk 0\.8$')
+[[ -n $window ]] || fail "the installed program showed no window"
+quit_with_alt_f4 "$window" "$pid" || fail "the installed program did not end after Alt+F4"
+wait "$pid" || fail "the installed program ended with an error"
+pid=""
+[[ ! -e $install_dir/tovrisk.txt ]] || fail "the installed copy wrote tovrisk.txt into its own folder"
+
+echo "== uninstall"
+run_quietly "$install_dir/uninstall.exe" /S || fail "the silent uninstall failed"
+# The uninstaller runs from a copy of itself, so its work ends after it returns.
+for _ in $(seq 1 300); do
+    [[ -e $install_dir || -e $shortcut ]] || break
+    sleep 0.2
+done
+[[ ! -e $install_dir ]] || fail "files are left in $install_dir_win: $(find "$install_dir" | tr '\n' ' ')"
+[[ ! -e $shortcut ]] || fail "the Start-menu shortcut is left"
+if "$wine_exec" reg query "$key" >/dev/null 2>&1; then fail "the uninstall entry is left"; fi
+[[ -f $user_settings ]] || fail "uninstalling removed the user's tovrisk.txt"
+echo "PASS: installed, started, quit and uninstalled; the user's settings stayed"
