@@ -52,6 +52,14 @@ int AtDpi(int length, int dpi) {
 #endif
 }
 
+// What the control needs for its label: the toolkit's best size measured
+// anew, without the minimum that the size given at creation set.
+wxSize MeasuredBestSize(wxWindow& control) {
+    control.SetMinSize(wxDefaultSize);
+    control.InvalidateBestSize();
+    return control.GetBestSize();
+}
+
 // Within a pixel of the layout scaled to `dpi`.
 void ExpectScaled(const wxSize& actual, const wxSize& laidOut, int dpi, const char* what) {
     EXPECT_NEAR(actual.x, AtDpi(laidOut.x, dpi), 1) << what << " at " << dpi << " DPI";
@@ -69,8 +77,7 @@ void ExpectControlsLaidOutFor(const FrameUnderTest& window, int dpi) {
         const wxPoint position = control->GetPosition();
         ExpectScaled({position.x, position.y}, {c.position.x, c.position.y}, dpi, c.name);
         const wxSize size = control->GetSize();
-        control->InvalidateBestSize();  // measured anew, not the size it was created with
-        const wxSize best = control->GetBestSize();
+        const wxSize best = MeasuredBestSize(*control);
         if (c.size == wxDefaultSize) {
             EXPECT_EQ(size, best) << c.name;
             continue;
@@ -210,9 +217,8 @@ TEST_F(MainWindow, StartsAtTheDisplaysDpi) {
     wxString report;
     if (wxGetEnv("TOVRISK_DPI_REPORT", &report)) {
         wxWindow* radio = window.Control("ID_RADIOBUTTON1");
-        radio->InvalidateBestSize();
         const wxSize text = radio->GetTextExtent("Measuring Values");
-        const wxSize best = radio->GetBestSize();
+        const wxSize best = MeasuredBestSize(*radio);
         std::ofstream(report.ToStdString(), std::ios::app)
             << dpi << ' ' << frame.GetSize().x << ' ' << frame.GetSize().y << ' '
             << radio->GetSize().x << ' ' << radio->GetSize().y << ' ' << best.x << ' ' << best.y
