@@ -8,6 +8,13 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef __WINDOWS__
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "FileAggregator2.h"
 #include "ReferenceDiscovery.h"
 
@@ -95,3 +102,79 @@ size_t CopyBytesIntoOneFile(const std::vector<std::string>& inputs, const std::s
     }
     return total;
 }
+
+#ifdef __WINDOWS__
+
+namespace {
+
+std::wstring Wide(const std::string& path) {
+    return wxString::FromUTF8(path).ToStdWstring();
+}
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using Handle = std::unique_ptr<void, HandleCloser>;
+
+}  // namespace
+
+size_t ListFolderWithTheSystem(const std::string& folder) {
+    WIN32_FIND_DATAW data;
+    const HANDLE find = FindFirstFileExW((Wide(folder) + L"\\*").c_str(), FindExInfoBasic, &data,
+                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (find == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    size_t count = 0;
+    do {
+        count += data.cFileName[0] != L'.';
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+    return count;
+}
+
+size_t CopyBytesIntoOneFlushedFile(const std::vector<std::string>& inputs,
+                                   const std::string& output) {
+    const Handle out(CreateFileW(Wide(output).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    std::vector<char> buffer(1 << 20);
+    size_t total = 0;
+    for (const std::string& path : inputs) {
+        const Handle in(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+        DWORD got = 0;
+        while (ReadFile(in.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) &&
+               got > 0) {
+            DWORD put = 0;
+            WriteFile(out.get(), buffer.data(), got, &put, nullptr);
+            total += put;
+        }
+    }
+    FlushFileBuffers(out.get());
+    return total;
+}
+
+#else
+
+size_t ListFolderWithTheSystem(const std::string& folder) {
+    return ListNamesOnly(folder);
+}
+
+size_t CopyBytesIntoOneFlushedFile(const std::vector<std::string>& inputs,
+                                   const std::string& output) {
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char> buffer(1 << 20);
+    size_t total = 0;
+    for (const std::string& path : inputs) {
+        const int in = open(path.c_str(), O_RDONLY);
+        for (ssize_t got; (got = read(in, buffer.data(), buffer.size())) > 0;) {
+            total += static_cast<size_t>(write(out, buffer.data(), static_cast<size_t>(got)));
+        }
+        close(in);
+    }
+    fsync(out);
+    close(out);
+    return total;
+}
+
+#endif

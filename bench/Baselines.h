@@ -24,3 +24,12 @@ int StraightforwardComposePost(const wxString& logFilePath, const std::vector<wx
 
 // The floor of composition: the same bytes copied into one file, no decoding.
 size_t CopyBytesIntoOneFile(const std::vector<std::string>& inputs, const std::string& output);
+
+// The floors of a press in a fresh process, with the system's own calls:
+// one bare listing of the folder (readdir; on Windows FindFirstFileExW with
+// FindExInfoBasic and FIND_FIRST_EX_LARGE_FETCH), and the same bytes copied
+// into one file that is flushed to the disk before it is closed
+// (read/write/fsync; on Windows ReadFile/WriteFile/FlushFileBuffers).
+size_t ListFolderWithTheSystem(const std::string& folder);
+size_t CopyBytesIntoOneFlushedFile(const std::vector<std::string>& inputs,
+                                   const std::string& output);

@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -80,7 +81,14 @@ LogFolderGenerator::LogFolderGenerator() {
     fs::create_directories(m_folder);
 }
 
+LogFolderGenerator::LogFolderGenerator(fs::path folder) : m_folder(std::move(folder)), m_keep(true) {
+    fs::create_directories(m_folder);
+}
+
 LogFolderGenerator::~LogFolderGenerator() {
+    if (m_keep) {
+        return;
+    }
     std::error_code ignored;
     fs::remove_all(m_folder, ignored);
 }
@@ -127,5 +135,32 @@ std::string LogFolderGenerator::MakeCompositionFolder(int logLines, int maps, in
     }
     const std::string log = "Log-" + vin + "-148210km-92094mi.txt";
     Write(log, ScanLogText(vin, maps, logLines));
+    return (m_folder / log).string();
+}
+
+std::string LogFolderGenerator::MakePressFolder(int total, int addresses, int logLines,
+                                                int mapLines) {
+    std::mt19937 random(1216);
+    const std::string vin = kVin;
+    const std::string small = MapText("01", 3);
+    int written = 0;
+    for (int n = 1; n <= addresses; ++n) {
+        Write(MapFileName(n % 2, Address(n), vin, "-20261215"), MapText(Address(n), mapLines));
+        Write(MapFileName(2 + n % 2, Address(n), vin, "-20261215"), small);
+        written += 2;
+    }
+    const std::string log = "Log-" + vin + "-148210km-92094mi.txt";
+    Write(log, ScanLogText(vin, addresses, logLines));
+    ++written;
+    for (int n = written; n < total; ++n) {
+        const std::string other = OtherVin(random);
+        const std::string address = Address(1 + static_cast<int>(random() % 64));
+        const std::string stamp = "-2025" + std::to_string(100000 + n);
+        if (n % 5 == 4) {
+            Write("Log-" + other + stamp + "-148210km.txt", "scan");
+        } else {
+            Write(MapFileName(n % 4, address, other, stamp), small);
+        }
+    }
     return (m_folder / log).string();
 }

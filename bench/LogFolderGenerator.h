@@ -9,6 +9,9 @@
 class LogFolderGenerator {
   public:
     LogFolderGenerator();
+    // Builds in `folder`, made when missing, and keeps it: for measurements
+    // across processes.
+    explicit LogFolderGenerator(std::filesystem::path folder);
     ~LogFolderGenerator();
     LogFolderGenerator(const LogFolderGenerator&) = delete;
     LogFolderGenerator& operator=(const LogFolderGenerator&) = delete;
@@ -27,7 +30,15 @@ class LogFolderGenerator {
     // map of `mapLines` lines for each. Returns the scan log's path.
     std::string MakeCompositionFolder(int logLines, int maps, int mapLines);
 
+    // A folder for one whole press in "Measuring Values" mode: a scan log of
+    // `logLines` lines listing `addresses` addresses, a block map of
+    // `mapLines` lines for each, a small adaptation map of the car for each,
+    // and logs and maps of other cars up to `total` files. Returns the scan
+    // log's path.
+    std::string MakePressFolder(int total, int addresses, int logLines, int mapLines);
+
   private:
     void Write(const std::string& name, const std::string& text) const;
     std::filesystem::path m_folder;
+    bool m_keep = false;
 };

@@ -1,0 +1,159 @@
+// The first press of "Copy!" in a fresh process, the one a user makes: the
+// VIN, the addresses and the map discovery, the post composed, written and
+// flushed, the first segment on the clipboard. scripts/bench-cold runs each
+// mode in fresh processes and compares them.
+//   tovrisk_cold_press generate large|typical FOLDER
+//       builds the log folder and writes FOLDER.inputs: the scan log, then
+//       the maps of the post in its order, one path a line
+//   tovrisk_cold_press ours|straightforward|floor FOLDER
+//       one press; prints "name=milliseconds" for its phases and the total
+// The toolkit is started and a window shown before the clock runs, as the
+// program's window is up before any press.
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+#include <wx/frame.h>
+#include <wx/log.h>
+#include <wx/textfile.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Baselines.h"
+#include "FileAggregator2.h"
+#include "LogFolderGenerator.h"
+#include "ReferenceDiscovery.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+std::string Separated(const std::string& folder) {
+#ifdef __WINDOWS__
+    return folder + "\\\\";
+#else
+    return folder + "/";
+#endif
+}
+
+std::vector<std::string> ReadInputs(const std::string& folder) {
+    std::ifstream list(folder + ".inputs");
+    std::vector<std::string> inputs;
+    for (std::string line; std::getline(list, line);) {
+        inputs.push_back(line);
+    }
+    return inputs;
+}
+
+int Generate(const std::string& size, const std::string& folder) {
+    LogFolderGenerator generator{std::filesystem::u8path(folder)};
+    const bool large = size == "large";
+    const std::string log = large ? generator.MakePressFolder(50000, 80, 20000, 5000)
+                                  : generator.MakePressFolder(5000, 30, 1500, 300);
+    FileAggregator2 aggregator;
+    aggregator.ReadVin(log);
+    aggregator.FindMapFiles(log, Separated(folder), true);
+    std::ofstream list(folder + ".inputs");
+    list << log << '\n';
+    for (const wxString& map : aggregator.m_mapFiles) {
+        list << map.utf8_string() << '\n';
+    }
+    return 0;
+}
+
+void Ours(const std::string& folder) {
+    const std::string log = ReadInputs(folder).front();
+    const auto start = Clock::now();
+    FileAggregator2 aggregator;
+    aggregator.ReadVin(log);
+    const auto vin = Clock::now();
+    aggregator.FindMapFiles(log, Separated(folder), true);
+    const auto discovery = Clock::now();
+    const int lines = aggregator.ComposePost(log, Separated(folder));
+    const auto composed = Clock::now();
+    std::printf("vin=%.1f discovery=%.1f compose=%.1f total=%.1f lines=%d segments=%zu\n",
+                Milliseconds(start, vin), Milliseconds(vin, discovery),
+                Milliseconds(discovery, composed), Milliseconds(start, composed), lines,
+                aggregator.m_segments.size());
+}
+
+void Straightforward(const std::string& folder) {
+    const std::string log = ReadInputs(folder).front();
+    const auto start = Clock::now();
+    wxString vin;
+    wxTextFile file;
+    file.Open(log, wxConvAuto());
+    for (size_t n = 1; n < file.GetLineCount() && vin.empty(); ++n) {
+        if (file.GetLine(n).StartsWith("VIN: ")) {
+            vin = file.GetLine(n).Mid(5).BeforeFirst(' ');
+        }
+    }
+    std::vector<wxString> maps;
+    NaiveFindMapFiles(log, Separated(folder), true, vin, maps);
+    std::vector<wxString> segments;
+    StraightforwardComposePost(log, maps, Separated(folder), vin, segments);
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(segments.front()));
+        wxTheClipboard->Close();
+    }
+    std::printf("total=%.1f segments=%zu\n", Milliseconds(start, Clock::now()), segments.size());
+}
+
+void Floor(const std::string& folder) {
+    const std::vector<std::string> inputs = ReadInputs(folder);
+    const auto start = Clock::now();
+    ListFolderWithTheSystem(folder);
+    const auto listed = Clock::now();
+    CopyBytesIntoOneFlushedFile(inputs, Separated(folder) + "floor-copy.txt");
+    const auto copied = Clock::now();
+    std::printf("listing=%.1f copy=%.1f total=%.1f\n", Milliseconds(start, listed),
+                Milliseconds(listed, copied), Milliseconds(start, copied));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "generate") == 0) {
+        return Generate(argv[2], argv[3]);
+    }
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s generate large|typical FOLDER | ours|straightforward|floor FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const std::string folder = argv[2];
+    if (mode == "floor") {
+        Floor(folder);
+        return 0;
+    }
+    // The composer puts the first segment on the clipboard: a GUI toolkit is needed.
+    wxApp::SetInstance(new wxApp());
+    int toolkitArgc = 1;
+    if (!wxEntryStart(toolkitArgc, argv)) {
+        return 2;
+    }
+    wxLog::EnableLogging(false);
+    wxTheApp->CallOnInit();
+    auto* window = new wxFrame(nullptr, wxID_ANY, "Tovrisk cold press");
+    new wxButton(window, wxID_ANY, "Copy!");
+    window->Show();
+    wxTheApp->Yield();
+    if (mode == "ours") {
+        Ours(folder);
+    } else {
+        Straightforward(folder);
+    }
+    window->Destroy();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}
