@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include <string>
 #include <vector>
 
 // Carries one copy run: the vehicle's VIN, the addresses of the picked log
@@ -31,10 +32,40 @@ class FileAggregator2 {
     int ComposePost(const wxString& logFilePath, const wxString& logFolder);
     int CopySegment(int index) const;
 
+    // Where a segment lies in the post's text.
+    struct Segment {
+        size_t begin = 0;
+        size_t size = 0;
+    };
+    // The text of a segment as it goes to the clipboard: its lines, each
+    // ended with a line feed.
+    wxString SegmentText(size_t index) const;
+    // The same in UTF-8.
+    std::string SegmentLines(size_t index) const;
+
     bool m_segmented = false;
     wxString m_vin;
     std::vector<wxString> m_addresses;
     std::vector<wxString> m_mapFiles;
-    std::vector<wxString> m_segments;
+    // The whole post, held once, as the bytes of "ChannelMapsPost.txt": UTF-8,
+    // every line ended with CR LF. The segments are parts of it, and their
+    // toolkit strings are made only when a segment is copied: the post in
+    // wide characters would take four times the memory (twice on Windows),
+    // and fresh memory is most of what a first press costs.
+    std::string m_post;
+    std::vector<Segment> m_segments;
     std::vector<int> m_segmentLineCounts;
+
+  private:
+    // The scan log as its post lines (UTF-8, CR LF), decoded once by ReadVin
+    // and used again by FindMapFiles and ComposePost of the same press.
+    struct DecodedLog {
+        wxString path;
+        std::string lines;
+        int lineCount = 0;
+    };
+    const DecodedLog& DecodeLog(const wxString& path);
+    static DecodedLog Decoded(const wxString& path);
+    static std::vector<wxString> AddressesIn(const std::string& lines);
+    DecodedLog m_log;
 };

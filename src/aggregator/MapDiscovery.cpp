@@ -4,7 +4,7 @@
 #include "FileAggregator2.h"
 #include "LineWords.h"
 #include "MapNameRule.h"
-#include "TextFileReader.h"
+#include "TextFileDecoder.h"
 
 namespace {
 
@@ -25,24 +25,27 @@ std::vector<Candidate> CutNames(const std::vector<wxString>& paths, const MapKin
 
 }  // namespace
 
-std::vector<wxString> FileAggregator2::ReadAddresses(const wxString& path) {
+std::vector<wxString> FileAggregator2::AddressesIn(const std::string& lines) {
     std::vector<wxString> addresses;
-    wxTextFile log;
-    OpenTextFileForReading(log, path);
-    for (size_t n = 1; n < log.GetLineCount(); ++n) {
-        LeadingWords words = SplitLeadingWords(log.GetLine(n));
+    ForEachLaterLineHolding(lines, "Address", [&addresses](const wxString& line) {
+        LeadingWords words = SplitLeadingWords(line);
         if (words.first == "Address") {
             words.second.Replace(":", "");
             addresses.push_back(std::move(words.second));
         }
-    }
+        return false;
+    });
     return addresses;
+}
+
+std::vector<wxString> FileAggregator2::ReadAddresses(const wxString& path) {
+    return AddressesIn(Decoded(path).lines);
 }
 
 int FileAggregator2::FindMapFiles(const wxString& logFilePath, const wxString& logFolder,
                                   bool measuringValues) {
     m_mapFiles.clear();
-    m_addresses = ReadAddresses(logFilePath);
+    m_addresses = AddressesIn(DecodeLog(logFilePath).lines);
 
     // The folder is listed once, keeping only names that carry the VIN, as no
     // other name can be a map; every address and the OBD search then walk

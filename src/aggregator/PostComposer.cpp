@@ -1,3 +1,4 @@
+#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -6,25 +7,23 @@
 
 #include "AtomicFileWriter.h"
 #include "FileAggregator2.h"
+#include "LargeText.h"
 #include "TextFileDecoder.h"
 
 namespace {
 
-// Adds every line of the post to the output file and to the current segment
-// at once, and closes segments at the end of map blocks that take them over
-// the line limit. Decoded text arrives in small chunks: the wide text is
-// appended to the current segment's string, which takes over the memory of
-// the previous post's segment at the same place when there is one, and the
-// UTF-8 text streams into the output file.
+// Adds every line of the post to its text, which is the text of the output
+// file too, and closes segments at the end of map blocks that take them over
+// the line limit. The text is made in one string that takes over the memory
+// of the previous post and is sized for the whole post at once.
 class PostBuilder : public PostOutput {
   public:
-    PostBuilder(const wxString& outputPath, std::vector<wxString>& segments,
-                std::vector<int>& lineCounts, std::vector<wxString>& spare, size_t mapFileCount)
-        : m_output(outputPath), m_segments(segments), m_lineCounts(lineCounts), m_spare(spare) {
-        // Toolkit strings are deep copies: the list must never grow by copying
-        // them. Every closed segment holds at least one map block.
-        m_segments.reserve(mapFileCount + 1);
-        m_lineCounts.reserve(mapFileCount + 1);
+    PostBuilder(std::string& previous, std::vector<FileAggregator2::Segment>& segments,
+                std::vector<int>& lineCounts, size_t expectedBytes)
+        : PostOutput(false), m_segments(segments), m_lineCounts(lineCounts) {
+        utf8.swap(previous);
+        utf8.clear();
+        ReserveLargeText(utf8, expectedBytes);
         StartSegment();
     }
 
@@ -37,10 +36,17 @@ class PostBuilder : public PostOutput {
     // A file that cannot be read contributes no lines of its own.
     void AddCodeBlockOf(const wxString& path) {
         AddLine("[CODE]");
-        Drain();
         m_lineCount += m_decoder.AppendFile(path, *this);
-        AddLine(wxString());
-        AddLine("[/CODE]");
+        CloseCodeBlock();
+    }
+
+    // The same for lines already decoded.
+    void AddCodeBlockOfLines(const std::string& lines, int lineCount) {
+        AddLine("[CODE]");
+        Expect(lines.size());
+        utf8 += lines;
+        m_lineCount += lineCount;
+        CloseCodeBlock();
     }
 
     bool CloseSegmentIfOverLimit() {
@@ -60,86 +66,82 @@ class PostBuilder : public PostOutput {
         }
     }
 
-    bool CommitOutput() {
-        Drain();
-        return m_output.Commit();
-    }
-
-    // Makes room for the file's text in the segment at once (a byte gives at
-    // most one character), growing at least twofold, so that a large file is
-    // not copied again and again as the segment grows.
+    // Makes room for the file's text (a byte gives at most three, a line end
+    // two), growing at least twofold when the estimate was short.
     void Expect(size_t bytes) override {
-        const size_t needed = m_current.length() + wide.Size() + bytes + 64;
-        if (needed > m_current.capacity()) {
-            m_current.reserve(std::max(needed, 2 * m_current.capacity()));
+        const size_t needed = utf8.size() + bytes + bytes / 8 + 64;
+        if (needed > utf8.capacity()) {
+            ReserveLargeText(utf8, std::max(needed, 2 * utf8.capacity()));
         }
-    }
-
-    void Drain() override {
-        m_current.append(wide.Data(), wide.Size());
-        wide.Clear();
-        m_output.Write(utf8.data(), utf8.size());
-        utf8.clear();
     }
 
   private:
-    // The previous post's segments are taken in order, so that each usually
-    // has room for the new one at the same place.
+    void CloseCodeBlock() {
+        AddLine(wxString());
+        AddLine("[/CODE]");
+    }
+
     void StartSegment() {
-        m_current = wxString();
-        if (m_nextSpare < m_spare.size()) {
-            m_current.swap(m_spare[m_nextSpare++]);
-            m_current.clear();
-        }
+        m_begin = utf8.size();
         m_lineCount = 0;
     }
 
     void CloseSegment() {
-        Drain();
-        m_segments.emplace_back();
-        m_segments.back().swap(m_current);
+        m_segments.push_back({m_begin, utf8.size() - m_begin});
         m_lineCounts.push_back(m_lineCount);
     }
 
-    AtomicFileWriter m_output;
-    std::vector<wxString>& m_segments;
+    std::vector<FileAggregator2::Segment>& m_segments;
     std::vector<int>& m_lineCounts;
-    std::vector<wxString>& m_spare;
-    size_t m_nextSpare = 0;
     TextFileDecoder m_decoder;
-    wxString m_current;
+    size_t m_begin = 0;
     int m_lineCount = 0;
 };
+
+// The size of the post, about: its files' sizes, with room for the names,
+// the tags and line ends that a file without CR gains.
+size_t ExpectedPostBytes(const std::string& logLines, const std::vector<wxString>& mapFiles) {
+    size_t bytes = logLines.size() + 4096;
+    for (const wxString& path : mapFiles) {
+        const wxULongLong size = wxFileName::GetSize(path);
+        const size_t fileBytes = size == wxInvalidSize ? 0 : static_cast<size_t>(size.GetValue());
+        bytes += fileBytes + fileBytes / 32 + path.length() + 64;
+    }
+    return bytes;
+}
 
 }  // namespace
 
 int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& logFolder) {
-    std::vector<wxString> spare;
-    spare.swap(m_segments);
+    m_segments.clear();
     m_segmentLineCounts.clear();
     m_segmented = false;
     if (m_mapFiles.empty()) {
+        m_post.clear();
         return 0;
     }
 
-    const wxString outputPath = logFolder + "ChannelMapsPost.txt";
-    bool written = false;
     {
-        PostBuilder post(outputPath, m_segments, m_segmentLineCounts, spare, m_mapFiles.size());
+        const DecodedLog& log = DecodeLog(logFilePath);
+        PostBuilder post(m_post, m_segments, m_segmentLineCounts,
+                         ExpectedPostBytes(log.lines, m_mapFiles));
         post.AddLine("AutoScan: " + m_vin);
-        post.AddCodeBlockOf(logFilePath);
+        post.AddCodeBlockOfLines(log.lines, log.lineCount);
         for (const wxString& mapFile : m_mapFiles) {
             post.AddLine(ExtractFileName(mapFile));
             post.AddCodeBlockOf(mapFile);
             post.CloseSegmentIfOverLimit();
         }
         post.Finish();
-        written = post.CommitOutput();
-    }  // the build buffers are gone before the clipboard takes its copy
-    spare.clear();
+        m_post.swap(post.utf8);
+    }
+    m_log = DecodedLog();  // the press has read the log for the last time
     m_segmented = m_segments.size() > 1;
 
-    if (!written) {
+    // Written as a whole and flushed to the disk before it replaces the old file.
+    const wxString outputPath = logFolder + "ChannelMapsPost.txt";
+    AtomicFileWriter output(outputPath);
+    if (!output.Write(m_post.data(), m_post.size()) || !output.Commit()) {
         wxLogError("Could not write \"%s\"; the post was not saved to a file.", outputPath);
     }
 
@@ -148,4 +150,23 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
         return kClipboardUnavailable;
     }
     return m_segmentLineCounts.front();
+}
+
+std::string FileAggregator2::SegmentLines(size_t index) const {
+    const Segment& segment = m_segments.at(index);
+    // Every CR of the post is the one of a line end: dropped, lines end with LF.
+    std::string lines;
+    lines.reserve(segment.size);
+    const char* const end = m_post.data() + segment.begin + segment.size;
+    for (const char* p = m_post.data() + segment.begin; p < end;) {
+        const char* const cr = std::find(p, end, '\r');
+        lines.append(p, cr);
+        p = cr + (cr < end ? 1 : 0);
+    }
+    return lines;
+}
+
+wxString FileAggregator2::SegmentText(size_t index) const {
+    const std::string lines = SegmentLines(index);
+    return wxString::FromUTF8Unchecked(lines.data(), lines.size());
 }

@@ -85,6 +85,38 @@ bool IsValidUtf8(const unsigned char* bytes, size_t size) {
     return true;
 }
 
+// The UTF-8 text alone of the bytes from `i` to `sliceEnd` (valid UTF-8):
+// the lines are the bytes themselves, each ended with CR LF, a NUL becomes
+// U+FFFD. Moves `i` past the slice (a sequence may run past its end) and
+// `lineStart` to the start of the open line; returns the lines ended.
+int AppendValidUtf8Lines(const unsigned char* bytes, size_t& i, size_t sliceEnd, size_t size,
+                         size_t& lineStart, PostOutput& out) {
+    int count = 0;
+    size_t copyFrom = i;
+    const char* const chars = reinterpret_cast<const char*>(bytes);
+    while (i < sliceEnd) {
+        const unsigned char byte = bytes[i];
+        if (byte >= 0x80) {
+            std::uint32_t cp = 0;
+            i += DecodeMultiByte(bytes, i, size, cp);
+        } else if (byte == '\n' || byte == '\r') {
+            out.utf8.append(chars + copyFrom, i - copyFrom);
+            out.utf8 += "\r\n";
+            ++count;
+            i += (byte == '\r' && i + 1 < size && bytes[i + 1] == '\n') ? 2 : 1;
+            lineStart = copyFrom = i;
+        } else if (byte == 0) {
+            out.utf8.append(chars + copyFrom, i - copyFrom);
+            out.utf8 += kReplacementUtf8;
+            copyFrom = ++i;
+        } else {
+            ++i;
+        }
+    }
+    out.utf8.append(chars + copyFrom, i - copyFrom);
+    return count;
+}
+
 // The fast path for bytes known to be valid UTF-8 without a byte-order
 // mark: decoded and split in one pass, slice by slice; the UTF-8 form of
 // each line is its own bytes.
@@ -92,10 +124,16 @@ int AppendValidUtf8(const unsigned char* bytes, size_t size, PostOutput& out) {
     int count = 0;
     size_t lineStart = 0;  // where the current line begins
     size_t i = 0;
+    const bool withWide = out.WithWide();
     while (i < size) {
         // Each byte gives at most one wide character (four give at most two);
         // a sequence may run up to three bytes past the slice.
         const size_t sliceEnd = std::min(size, i + kChunk);
+        if (!withWide) {
+            count += AppendValidUtf8Lines(bytes, i, sliceEnd, size, lineStart, out);
+            DrainIfFull(out);
+            continue;
+        }
         wchar_t* const start = out.wide.Extend(sliceEnd - i + 4);
         wchar_t* w = start;
         size_t copyFrom = i;  // bytes of this slice not yet in `utf8`
@@ -129,7 +167,9 @@ int AppendValidUtf8(const unsigned char* bytes, size_t size, PostOutput& out) {
     }
     if (lineStart < size) {
         out.utf8 += "\r\n";
-        out.wide.Append(L'\n');
+        if (withWide) {
+            out.wide.Append(L'\n');
+        }
         ++count;
     }
     return count;
@@ -209,8 +249,10 @@ std::wstring WithValidCharacters(const wchar_t* chars, size_t length) {
 
 void AppendPostLine(const wxString& line, PostOutput& out) {
     const std::wstring valid = WithValidCharacters(line.wc_str(), line.length());
-    out.wide.Append(valid.data(), valid.size());
-    out.wide.Append(L'\n');
+    if (out.WithWide()) {
+        out.wide.Append(valid.data(), valid.size());
+        out.wide.Append(L'\n');
+    }
     const wxScopedCharBuffer encoded = wxConvUTF8.cWC2MB(valid.c_str(), valid.size(), nullptr);
     out.utf8.append(encoded.data(), encoded.length());
     out.utf8 += "\r\n";
@@ -228,7 +270,7 @@ int TextFileDecoder::AppendBytes(const char* bytes, size_t size, PostOutput& out
 }
 
 int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
-    if (!ReadWholeFile(path)) {
+    if (!ReadWholeFile(path, m_bytes, m_size)) {
         return 0;
     }
     out.Expect(m_size);
@@ -236,8 +278,8 @@ int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
 }
 // Reads the file into the reused buffer, as the toolkit's ReadAll does:
 // its length first, then until that many bytes or the end arrive.
-bool TextFileDecoder::ReadWholeFile(const wxString& path) {
-    m_size = 0;
+bool TextFileDecoder::ReadWholeFile(const wxString& path, std::vector<char>& bytes, size_t& size) {
+    size = 0;
     if (!IsReadablePlainFile(path)) {
         return false;
     }
@@ -250,19 +292,19 @@ bool TextFileDecoder::ReadWholeFile(const wxString& path) {
         return false;
     }
     const auto wanted = static_cast<size_t>(length);
-    if (m_bytes.size() < wanted) {
-        m_bytes.resize(wanted);
+    if (bytes.size() < wanted) {
+        bytes.resize(wanted);
     }
-    while (m_size < wanted) {
-        const ssize_t got = file.Read(m_bytes.data() + m_size, wanted - m_size);
+    while (size < wanted) {
+        const ssize_t got = file.Read(bytes.data() + size, wanted - size);
         if (got == wxInvalidOffset) {
-            m_size = 0;
+            size = 0;
             return false;
         }
         if (got == 0) {
             break;  // the file became shorter while it was read
         }
-        m_size += static_cast<size_t>(got);
+        size += static_cast<size_t>(got);
     }
     return true;
 }

@@ -12,13 +12,20 @@
 // sits in them whole; the default keeps everything.
 class PostOutput {
   public:
+    PostOutput() = default;
+    // Without the wide text, only the UTF-8 text is made.
+    explicit PostOutput(bool withWide) : m_withWide(withWide) {}
     virtual ~PostOutput() = default;
+    bool WithWide() const { return m_withWide; }
     virtual void Drain() {}
     // Told the size of a file before its text arrives.
     virtual void Expect(size_t /*bytes*/) {}
 
     WideTextBuffer wide;
     std::string utf8;
+
+  private:
+    bool m_withWide = true;
 };
 
 // Decodes whole text files into the lines of a post, exactly as wxTextFile
@@ -41,9 +48,12 @@ class TextFileDecoder {
     // The same for bytes already in memory.
     static int AppendBytes(const char* bytes, size_t size, PostOutput& out);
 
-  private:
-    bool ReadWholeFile(const wxString& path);
+    // Reads the whole file into `bytes` (which keeps its memory for the next
+    // file) the way the toolkit reads a text file; false when it is missing,
+    // not a plain file or unreadable. `size` is the number of bytes read.
+    static bool ReadWholeFile(const wxString& path, std::vector<char>& bytes, size_t& size);
 
+  private:
     std::vector<char> m_bytes;
     size_t m_size = 0;
 };

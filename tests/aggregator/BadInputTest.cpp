@@ -63,7 +63,7 @@ TEST(BadInput, FiftyMegabyteSingleLineMap) {
     const int firstSegment = RunCopy(aggregator, log, folder.Folder());
     EXPECT_EQ(firstSegment, static_cast<int>(fixtures::ScanLogLines(kVin, {"01"}).size()) + 4 + 5);
     EXPECT_EQ(fs::file_size(folder.Path() / "ChannelMapsPost.txt"),
-              aggregator.m_segments[0].ToStdString(wxConvUTF8).size() +
+              aggregator.SegmentText(0).ToStdString(wxConvUTF8).size() +
                   static_cast<size_t>(firstSegment));  // one more byte (CR) a line
 }
 
@@ -92,7 +92,7 @@ TEST(BadInput, MapRemovedBetweenListingAndReadingGivesAnEmptyBlock) {
     ASSERT_EQ(aggregator.FindMapFiles(log, folder.Folder(), true), 1);
     fs::remove(folder.Path() / ("blockmap-01-" + kVin + ".csv"));
     EXPECT_EQ(aggregator.ComposePost(log, folder.Folder()), 7 + 4);
-    EXPECT_TRUE(aggregator.m_segments[0].EndsWith("\n[CODE]\n\n[/CODE]\n"));
+    EXPECT_TRUE(aggregator.SegmentText(0).EndsWith("\n[CODE]\n\n[/CODE]\n"));
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ namespace {
 class ClipboardTransfer : public ::testing::Test {
   protected:
     void SetUp() override {
-        aggregator.m_segments = {"first\nsegment\n", "second\n", ""};
+        aggregator.m_post = "first\r\nsegment\r\nsecond\r\n";
+        aggregator.m_segments = {{0, 16}, {16, 8}, {24, 0}};
         aggregator.m_segmentLineCounts = {2, 1, 0};
     }
     FileAggregator2 aggregator;

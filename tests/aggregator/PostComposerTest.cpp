@@ -72,7 +72,7 @@ TEST_F(PostComposer, BuildsTheBlocksInTheFileAndTheSegment) {
     }
     EXPECT_EQ(OutputBytes(), expectedFile);
     ASSERT_EQ(aggregator.m_segments.size(), 1u);
-    EXPECT_EQ(aggregator.m_segments[0], wxString::FromUTF8(expectedSegment));
+    EXPECT_EQ(aggregator.SegmentText(0), wxString::FromUTF8(expectedSegment));
     EXPECT_THAT(aggregator.m_segmentLineCounts, ElementsAre(13));
     EXPECT_FALSE(aggregator.m_segmented);
     EXPECT_EQ(ReadClipboardText(), wxString::FromUTF8(expectedSegment));
@@ -84,7 +84,7 @@ TEST_F(PostComposer, EveryFileEndsWithExactlyOneAddedEmptyLine) {
     const wxString log = folder.WriteBytes("scan.txt", "only line\r\n\r\n");
     aggregator.m_mapFiles = {folder.File("blockmap-01-gone.csv")};
     EXPECT_EQ(aggregator.ComposePost(log, folder.Folder()), 6 + 4);
-    EXPECT_EQ(aggregator.m_segments[0],
+    EXPECT_EQ(aggregator.SegmentText(0),
               "AutoScan: " + kVin +
                   "\n[CODE]\nonly line\n\n\n[/CODE]\nblockmap-01-gone.csv\n"
                   "[CODE]\n\n[/CODE]\n");
@@ -108,7 +108,7 @@ TEST_F(PostComposer, OneOverTheLimitClosesTheSegmentAfterTheBlock) {
     EXPECT_EQ(aggregator.ComposePost(log, folder.Folder()), 10001);
     EXPECT_THAT(aggregator.m_segmentLineCounts, ElementsAre(10001, 14 + 24));
     EXPECT_TRUE(aggregator.m_segmented);
-    EXPECT_TRUE(aggregator.m_segments[1].StartsWith("blockmap-02-b.csv\n[CODE]\n"));
+    EXPECT_TRUE(aggregator.SegmentText(1).StartsWith("blockmap-02-b.csv\n[CODE]\n"));
 }
 
 TEST_F(PostComposer, ClosingWithTheLastBlockAddsNoEmptySegment) {
@@ -122,8 +122,8 @@ TEST_F(PostComposer, ClosingWithTheLastBlockAddsNoEmptySegment) {
     // The segments joined are the post, and the file holds the same lines.
     wxString joined;
     for (size_t n = 0; n < aggregator.m_segments.size(); ++n) {
-        joined += aggregator.m_segments[n];
-        EXPECT_EQ(static_cast<int>(aggregator.m_segments[n].Freq('\n')),
+        joined += aggregator.SegmentText(n);
+        EXPECT_EQ(static_cast<int>(aggregator.SegmentText(n).Freq('\n')),
                   aggregator.m_segmentLineCounts[n]);
     }
     joined.Replace("\n", "\r\n");
@@ -171,7 +171,11 @@ TEST_F(PostComposer, ReusingThePreviousPostsMemoryGivesTheSamePost) {
     fresh.m_vin = aggregator.m_vin;
     fresh.m_mapFiles = aggregator.m_mapFiles;
     fresh.ComposePost(log, folder.Folder());
-    EXPECT_EQ(aggregator.m_segments, fresh.m_segments);
+    EXPECT_EQ(aggregator.m_post, fresh.m_post);
+    ASSERT_EQ(aggregator.m_segments.size(), fresh.m_segments.size());
+    for (size_t n = 0; n < fresh.m_segments.size(); ++n) {
+        EXPECT_EQ(aggregator.SegmentText(n), fresh.SegmentText(n)) << n;
+    }
     EXPECT_EQ(aggregator.m_segmentLineCounts, fresh.m_segmentLineCounts);
     EXPECT_THAT(aggregator.m_segmentLineCounts, ElementsAre(7 + 6 + 12004, 11004, 11));
 }
@@ -187,7 +191,7 @@ TEST_F(PostComposer, UnwritableOutputStillComposesAndCopies) {
     AddMap("blockmap-01-a.csv", 2);
     fs::create_directory(folder.Path() / "ChannelMapsPost.txt");  // a folder in the way
     EXPECT_EQ(aggregator.ComposePost(log, folder.Folder()), 13);
-    EXPECT_EQ(ReadClipboardText(), aggregator.m_segments[0]);
+    EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(0));
     EXPECT_TRUE(fs::is_directory(folder.Path() / "ChannelMapsPost.txt"));
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
         EXPECT_EQ(entry.path().filename().string().find("ChannelMapsPost.txt."), std::string::npos)

@@ -30,7 +30,7 @@ TEST_P(MapFileDecoding, GivesTheLinesOfTheTextFileReader) {
     const wxString expected = "AutoScan: " + wxString(fixtures::kVin) +
                               "\n[CODE]\n\n[/CODE]\nblockmap-01-map.csv\n[CODE]\n" +
                               c.expectedLines + "\n[/CODE]\n";
-    EXPECT_EQ(aggregator.m_segments.at(0), expected);
+    EXPECT_EQ(aggregator.SegmentText(0), expected);
 
     // The output file holds the same text in UTF-8 with CR LF.
     wxString inFile = expected;

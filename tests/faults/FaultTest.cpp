@@ -89,7 +89,7 @@ TEST(Faults, UnreadableLogAndMapFiles) {
     const int logLines = static_cast<int>(fixtures::ScanLogLines(kVin, {"01", "02"}).size());
     EXPECT_EQ(lines, logLines + 4 + 4 + 5);  // the unreadable map is a block of 4 lines
     EXPECT_TRUE(
-        aggregator.m_segments[0].Contains("adpmap-01-" + kVin + ".csv\n[CODE]\n\n[/CODE]\n"));
+        aggregator.SegmentText(0).Contains("adpmap-01-" + kVin + ".csv\n[CODE]\n\n[/CODE]\n"));
 
     fs::permissions(folder.Path() / "scan.txt", fs::perms::none);
     aggregator.ReadVin(log);
@@ -119,7 +119,7 @@ TEST(Faults, ReadOnlyLogFolderStillCopiesAndSaysTheFileWasNotWritten) {
     FileAggregator2 aggregator;
     const int lines = RunCopy(aggregator, log, folder.Folder());
     EXPECT_GT(lines, 0);
-    EXPECT_EQ(ReadClipboardText(), aggregator.m_segments[0]);
+    EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(0));
     EXPECT_TRUE(logged.Text().Contains("Could not write \"" + folder.File("ChannelMapsPost.txt")))
         << logged.Text();
     EXPECT_EQ(ReadFileBytes(folder.Path() / "ChannelMapsPost.txt"), "the previous post\r\n");
@@ -222,9 +222,9 @@ TEST(Faults, NulBytesBecomeReplacementCharactersAndTheClipboardHoldsEverything) 
     FileAggregator2 aggregator;
     ASSERT_GT(RunCopy(aggregator, log, folder.Folder()), 0);
     const wxString replacement(wxUniChar(0xFFFD));
-    EXPECT_TRUE(aggregator.m_segments[0].Contains("before" + replacement + "after\nlast" +
+    EXPECT_TRUE(aggregator.SegmentText(0).Contains("before" + replacement + "after\nlast" +
                                                   replacement + "\n\n[/CODE]\n"));
-    EXPECT_EQ(ReadClipboardText(), aggregator.m_segments[0]);
+    EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(0));
     const std::string file = ReadFileBytes(folder.Path() / "ChannelMapsPost.txt");
     EXPECT_NE(file.find("before\xEF\xBF\xBD"
                         "after\r\nlast\xEF\xBF\xBD\r\n\r\n[/CODE]\r\n"),
@@ -240,9 +240,9 @@ TEST(Faults, ValuesAboveTheUnicodeRangeBecomeReplacementCharacters) {
     FileAggregator2 aggregator;
     const int lines = RunCopy(aggregator, log, folder.Folder());
     ASSERT_GT(lines, 0);
-    EXPECT_EQ(ReadClipboardText(), aggregator.m_segments[0]);
-    EXPECT_TRUE(aggregator.m_segments[0].Contains("\nlast\n\n[/CODE]\n"));
-    wxString inFile = aggregator.m_segments[0];
+    EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(0));
+    EXPECT_TRUE(aggregator.SegmentText(0).Contains("\nlast\n\n[/CODE]\n"));
+    wxString inFile = aggregator.SegmentText(0);
     inFile.Replace("\n", "\r\n");
     EXPECT_EQ(ReadFileBytes(folder.Path() / "ChannelMapsPost.txt"), inFile.ToStdString(wxConvUTF8));
 }
