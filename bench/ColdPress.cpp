@@ -39,7 +39,7 @@ double Milliseconds(Clock::time_point from, Clock::time_point to) {
 
 std::string Separated(const std::string& folder) {
 #ifdef __WINDOWS__
-    return folder + "\\\\";
+    return folder + "\\";
 #else
     return folder + "/";
 #endif

@@ -7,6 +7,8 @@
 #ifdef __WINDOWS__
 #include <windows.h>
 #else
+#include <sys/stat.h>
+
 #include <cstdio>
 #endif
 #include <wx/utils.h>
@@ -57,6 +59,20 @@ wxString SettingsFilePath(const wxString& fileName) {
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     }
     return folder + Separator() + fileName;
+}
+
+unsigned long long FileSize(const wxString& path) {
+#ifdef __WINDOWS__
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!::GetFileAttributesExW(path.wc_str(), GetFileExInfoStandard, &data)) {
+        return 0;
+    }
+    return (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+#else
+    struct stat status {};
+    return ::stat(path.fn_str(), &status) == 0 ? static_cast<unsigned long long>(status.st_size)
+                                               : 0;
+#endif
 }
 
 bool RenameOver(const wxString& from, const wxString& to) {

@@ -32,6 +32,10 @@ bool IsInstalledCopy();
 // Windows), which is made when missing.
 wxString SettingsFilePath(const wxString& fileName);
 
+// The size of a file in bytes, 0 when it cannot be found; with one call to
+// the system and without opening the file.
+unsigned long long FileSize(const wxString& path);
+
 // Puts `from` in the place of `to` in one step, replacing what was there.
 bool RenameOver(const wxString& from, const wxString& to);
 

@@ -1,4 +1,3 @@
-#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "AtomicFileWriter.h"
 #include "FileAggregator2.h"
 #include "LargeText.h"
+#include "PlatformPaths.h"
 #include "TextFileDecoder.h"
 
 namespace {
@@ -103,8 +103,7 @@ class PostBuilder : public PostOutput {
 size_t ExpectedPostBytes(const std::string& logLines, const std::vector<wxString>& mapFiles) {
     size_t bytes = logLines.size() + 4096;
     for (const wxString& path : mapFiles) {
-        const wxULongLong size = wxFileName::GetSize(path);
-        const size_t fileBytes = size == wxInvalidSize ? 0 : static_cast<size_t>(size.GetValue());
+        const auto fileBytes = static_cast<size_t>(PlatformPaths::FileSize(path));
         bytes += fileBytes + fileBytes / 32 + path.length() + 64;
     }
     return bytes;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -69,8 +70,27 @@ void DrainIfFull(PostOutput& out) {
     }
 }
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+std::uint64_t EightBytesAt(const unsigned char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Eight bytes of plain ASCII text: none at or above 0x80, none below 0x0E
+// (NUL, LF and CR lie there).
+bool IsPlainText(std::uint64_t word) {
+    constexpr std::uint64_t kBelow0E = 0x0E0E0E0E0E0E0E0EULL;
+    return ((word | ((word - kBelow0E) & ~word)) & kHighBits) == 0;
+}
+
 bool IsValidUtf8(const unsigned char* bytes, size_t size) {
     for (size_t i = 0; i < size;) {
+        if (i + 8 <= size && (EightBytesAt(bytes + i) & kHighBits) == 0) {
+            i += 8;
+            continue;
+        }
         if (bytes[i] < 0x80) {
             ++i;
             continue;
@@ -95,6 +115,10 @@ int AppendValidUtf8Lines(const unsigned char* bytes, size_t& i, size_t sliceEnd,
     size_t copyFrom = i;
     const char* const chars = reinterpret_cast<const char*>(bytes);
     while (i < sliceEnd) {
+        if (i + 8 <= sliceEnd && IsPlainText(EightBytesAt(bytes + i))) {
+            i += 8;
+            continue;
+        }
         const unsigned char byte = bytes[i];
         if (byte >= 0x80) {
             std::uint32_t cp = 0;

@@ -76,6 +76,11 @@ void ExpectSameAsTextFile(const TempFolder& folder, const std::string& bytes,
     EXPECT_EQ(actual.lines, expected.lines) << what;
     EXPECT_TRUE(actual.wide == expected.wide) << what;
     EXPECT_EQ(actual.utf8, expected.utf8) << what;
+    // The composer asks for the UTF-8 text alone: the same text and lines.
+    PostOutput utf8Only(false);
+    EXPECT_EQ(TextFileDecoder().AppendFile(path, utf8Only), expected.lines) << what;
+    EXPECT_EQ(utf8Only.utf8, expected.utf8) << what;
+    EXPECT_EQ(utf8Only.wide.Size(), 0u) << what;
 }
 
 std::string Bytes(std::initializer_list<int> values) {

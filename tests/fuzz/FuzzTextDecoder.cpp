@@ -45,6 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            reference.wide.Data()),
             "same text");
     Require(fast.utf8 == reference.utf8, "same UTF-8");
+    PostOutput utf8Only(false);
+    Require(TextFileDecoder::AppendBytes(reinterpret_cast<const char*>(data), size, utf8Only) ==
+                    fastLines &&
+                utf8Only.utf8 == fast.utf8,
+            "the UTF-8 text alone is the same");
     size_t newlines = 0;
     for (size_t i = 0; i < fast.wide.Size(); ++i) {
         Require(fast.wide.Data()[i] != 0, "no NUL in the post");
