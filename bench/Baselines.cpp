@@ -143,8 +143,9 @@ size_t CopyBytesIntoOneFlushedFile(const std::vector<std::string>& inputs,
         const Handle in(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
         DWORD got = 0;
-        while (ReadFile(in.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) &&
-               got > 0) {
+        while (
+            ReadFile(in.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr) &&
+            got > 0) {
             DWORD put = 0;
             WriteFile(out.get(), buffer.data(), got, &put, nullptr);
             total += put;

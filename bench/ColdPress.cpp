@@ -126,7 +126,9 @@ int main(int argc, char** argv) {
         return Generate(argv[2], argv[3]);
     }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s generate large|typical FOLDER | ours|straightforward|floor FOLDER\n", argv[0]);
+        std::fprintf(
+            stderr, "usage: %s generate large|typical FOLDER | ours|straightforward|floor FOLDER\n",
+            argv[0]);
         return 2;
     }
     const std::string mode = argv[1];

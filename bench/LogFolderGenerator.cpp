@@ -81,7 +81,8 @@ LogFolderGenerator::LogFolderGenerator() {
     fs::create_directories(m_folder);
 }
 
-LogFolderGenerator::LogFolderGenerator(fs::path folder) : m_folder(std::move(folder)), m_keep(true) {
+LogFolderGenerator::LogFolderGenerator(fs::path folder)
+    : m_folder(std::move(folder)), m_keep(true) {
     fs::create_directories(m_folder);
 }
 
@@ -101,9 +102,23 @@ void LogFolderGenerator::Write(const std::string& name, const std::string& text)
     std::ofstream(m_folder / name, std::ios::binary) << text;
 }
 
+void LogFolderGenerator::WriteOtherCars(int from, int total, int shapes,
+                                        const std::string& map) const {
+    std::mt19937 random(1215);
+    for (int n = from; n < total; ++n) {
+        const std::string other = OtherVin(random);
+        const std::string address = Address(1 + static_cast<int>(random() % 64));
+        const std::string stamp = "-2025" + std::to_string(100000 + n);
+        if (n % 5 == 4) {
+            Write("Log-" + other + stamp + "-148210km.txt", "scan");
+        } else {
+            Write(MapFileName(n % shapes, address, other, stamp), map);
+        }
+    }
+}
+
 std::string LogFolderGenerator::MakeDiscoveryFolder(int total, int ofTheCar, int addresses,
                                                     int mapLines) {
-    std::mt19937 random(1215);
     const std::string vin = kVin;
     const std::string map = MapText("01", mapLines);
     for (int n = 0; n < ofTheCar; ++n) {
@@ -112,16 +127,7 @@ std::string LogFolderGenerator::MakeDiscoveryFolder(int total, int ofTheCar, int
               map);
     }
     Write("blockmap-OBD-" + vin + ".csv", map);
-    for (int n = ofTheCar + 2; n < total; ++n) {
-        const std::string other = OtherVin(random);
-        const std::string address = Address(1 + static_cast<int>(random() % 64));
-        const std::string stamp = "-2025" + std::to_string(100000 + n);
-        if (n % 5 == 4) {
-            Write("Log-" + other + stamp + "-148210km.txt", "scan");
-        } else {
-            Write(MapFileName(n % 5, address, other, stamp), map);
-        }
-    }
+    WriteOtherCars(ofTheCar + 2, total, 5, map);
     const std::string log = "Log-" + vin + "-148210km-92094mi.txt";
     Write(log, ScanLogText(vin, addresses, addresses + 20));
     return (m_folder / log).string();
@@ -140,7 +146,6 @@ std::string LogFolderGenerator::MakeCompositionFolder(int logLines, int maps, in
 
 std::string LogFolderGenerator::MakePressFolder(int total, int addresses, int logLines,
                                                 int mapLines) {
-    std::mt19937 random(1216);
     const std::string vin = kVin;
     const std::string small = MapText("01", 3);
     int written = 0;
@@ -152,15 +157,6 @@ std::string LogFolderGenerator::MakePressFolder(int total, int addresses, int lo
     const std::string log = "Log-" + vin + "-148210km-92094mi.txt";
     Write(log, ScanLogText(vin, addresses, logLines));
     ++written;
-    for (int n = written; n < total; ++n) {
-        const std::string other = OtherVin(random);
-        const std::string address = Address(1 + static_cast<int>(random() % 64));
-        const std::string stamp = "-2025" + std::to_string(100000 + n);
-        if (n % 5 == 4) {
-            Write("Log-" + other + stamp + "-148210km.txt", "scan");
-        } else {
-            Write(MapFileName(n % 4, address, other, stamp), small);
-        }
-    }
+    WriteOtherCars(written, total, 4, small);
     return (m_folder / log).string();
 }

@@ -39,6 +39,9 @@ class LogFolderGenerator {
 
   private:
     void Write(const std::string& name, const std::string& text) const;
+    // Logs and maps (of the first `shapes` name shapes) of other cars, the
+    // files numbered `from` to `total`, each map holding `map`.
+    void WriteOtherCars(int from, int total, int shapes, const std::string& map) const;
     std::filesystem::path m_folder;
     bool m_keep = false;
 };

@@ -223,7 +223,7 @@ TEST(Faults, NulBytesBecomeReplacementCharactersAndTheClipboardHoldsEverything) 
     ASSERT_GT(RunCopy(aggregator, log, folder.Folder()), 0);
     const wxString replacement(wxUniChar(0xFFFD));
     EXPECT_TRUE(aggregator.SegmentText(0).Contains("before" + replacement + "after\nlast" +
-                                                  replacement + "\n\n[/CODE]\n"));
+                                                   replacement + "\n\n[/CODE]\n"));
     EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(0));
     const std::string file = ReadFileBytes(folder.Path() / "ChannelMapsPost.txt");
     EXPECT_NE(file.find("before\xEF\xBF\xBD"

@@ -31,6 +31,19 @@ std::string Garbage(size_t size) {
     return bytes;
 }
 
+// The first start asks for the log folder and is given `logs`; the next
+// start finds it without asking.
+void ChooseAtFirstStartAndFindAtTheNext(const TempFolder& logs) {
+    {
+        std::unique_ptr<FrameUnderTest> window;
+        wxTEST_DIALOG(window = std::make_unique<FrameUnderTest>(),
+                      ExpectMessageBox("Configuration", kSelectLocation),
+                      ExpectDirDialog(logs.Folder().BeforeLast(wxFILE_SEP_PATH)));
+    }
+    FrameUnderTest window;
+    EXPECT_EQ(window.StatusText(), "Current folder: " + logs.Folder());
+}
+
 TEST(SettingsFaults, BinaryGarbageIsASettingsFileWithoutTheKey) {
     DefaultLogFolderUnderTest defaultFolder;
     defaultFolder.Create();
@@ -77,16 +90,7 @@ TEST(SettingsFaults, InstalledCopyKeepsItsSettingsInTheUsersConfigurationFolder)
     const fs::path executableFolder = settings.Path().parent_path();
     const fs::perms previous = fs::status(executableFolder).permissions();
     fs::permissions(executableFolder, fs::perms::owner_read | fs::perms::owner_exec);
-    {
-        std::unique_ptr<FrameUnderTest> window;
-        wxTEST_DIALOG(window = std::make_unique<FrameUnderTest>(),
-                      ExpectMessageBox("Configuration", kSelectLocation),
-                      ExpectDirDialog(logs.Folder().BeforeLast(wxFILE_SEP_PATH)));
-    }
-    {
-        FrameUnderTest window;  // the next start finds the folder without asking
-        EXPECT_EQ(window.StatusText(), "Current folder: " + logs.Folder());
-    }
+    ChooseAtFirstStartAndFindAtTheNext(logs);
     fs::permissions(executableFolder, previous);
     wxUnsetEnv("XDG_CONFIG_HOME");
     EXPECT_EQ(settings.Content(), std::nullopt);
@@ -149,16 +153,7 @@ TEST(SettingsFaults, MarkedInstalledCopyKeepsItsSettingsInTheUsersFolder) {
     SettingsFileBesideExecutable beside(besideLine);
     const fs::path marker = beside.Path().parent_path() / "tovrisk.installed";
     std::ofstream(marker) << "installed\n";
-    {
-        std::unique_ptr<FrameUnderTest> window;
-        wxTEST_DIALOG(window = std::make_unique<FrameUnderTest>(),
-                      ExpectMessageBox("Configuration", kSelectLocation),
-                      ExpectDirDialog(logs.Folder().BeforeLast(wxFILE_SEP_PATH)));
-    }
-    {
-        FrameUnderTest window;  // the next start finds the folder without asking
-        EXPECT_EQ(window.StatusText(), "Current folder: " + logs.Folder());
-    }
+    ChooseAtFirstStartAndFindAtTheNext(logs);
     fs::remove(marker);
     EXPECT_EQ(userSettings.Content(),
               "LogDirectory: " + logs.Folder().ToStdString(wxConvUTF8) + "\r\n");
