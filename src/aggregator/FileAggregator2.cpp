@@ -6,7 +6,6 @@
 #include "LineWords.h"
 #include "PlatformPaths.h"
 #include "TextFileDecoder.h"
-#include "TextFileReader.h"
 
 #include <utility>
 
@@ -16,7 +15,7 @@ namespace {
 class WholeText : public PostOutput {
   public:
     WholeText() : PostOutput(false) {}
-    void Expect(size_t bytes) override { ReserveLargeText(utf8, bytes + bytes / 8 + 64); }
+    void Expect(size_t bytes) override { ReserveLargeText(utf8, PostRoomFor(bytes)); }
 };
 
 }  // namespace

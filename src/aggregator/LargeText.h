@@ -9,3 +9,9 @@
 // fault for every 4 KiB page otherwise, which in a fresh process is most of
 // the time a large post takes.
 void ReserveLargeText(std::string& text, std::size_t capacity);
+
+// The room that the post lines of a file of `bytes` bytes usually take: its
+// bytes, a CR for each line that ends with LF alone, and a little more.
+inline std::size_t PostRoomFor(std::size_t bytes) {
+    return bytes + bytes / 8 + 64;
+}

@@ -66,10 +66,10 @@ class PostBuilder : public PostOutput {
         }
     }
 
-    // Makes room for the file's text (a byte gives at most three, a line end
-    // two), growing at least twofold when the estimate was short.
+    // Makes room for the file's text, growing at least twofold when the
+    // estimate for the whole post was short.
     void Expect(size_t bytes) override {
-        const size_t needed = utf8.size() + bytes + bytes / 8 + 64;
+        const size_t needed = utf8.size() + PostRoomFor(bytes);
         if (needed > utf8.capacity()) {
             ReserveLargeText(utf8, std::max(needed, 2 * utf8.capacity()));
         }
@@ -98,13 +98,11 @@ class PostBuilder : public PostOutput {
     int m_lineCount = 0;
 };
 
-// The size of the post, about: its files' sizes, with room for the names,
-// the tags and line ends that a file without CR gains.
+// The size of the post, about: its files' room, with the names and tags.
 size_t ExpectedPostBytes(const std::string& logLines, const std::vector<wxString>& mapFiles) {
     size_t bytes = logLines.size() + 4096;
     for (const wxString& path : mapFiles) {
-        const auto fileBytes = static_cast<size_t>(PlatformPaths::FileSize(path));
-        bytes += fileBytes + fileBytes / 32 + path.length() + 64;
+        bytes += PostRoomFor(static_cast<size_t>(PlatformPaths::FileSize(path))) + path.length();
     }
     return bytes;
 }
