@@ -7,6 +7,11 @@
 
 AtomicFileWriter::AtomicFileWriter(const wxString& target)
     : m_target(target), m_partial(PartialPathFor(target)) {
+    if (PlatformPaths::IsWriteProtected(target)) {
+        // Replacing it would work on some systems, but the user asked to keep it.
+        wxLogError("\"%s\" is read-only and was not replaced.", target);
+        return;
+    }
     m_ok = !target.empty() && m_file.Create(m_partial, true);
 }
 

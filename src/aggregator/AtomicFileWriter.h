@@ -7,7 +7,7 @@
 // it, which takes the target's place only in Commit, after it was written
 // and flushed to the disk. A failed, interrupted or killed write leaves the
 // previous file as it was, and the next write reuses the same partial name,
-// so no stray file piles up.
+// so no stray file piles up. A target marked read-only is never replaced.
 class AtomicFileWriter {
   public:
     explicit AtomicFileWriter(const wxString& target);

@@ -30,6 +30,11 @@ class FileAggregator2 {
     int FindMapFiles(const wxString& logFilePath, const wxString& logFolder, bool measuringValues);
 
     int ComposePost(const wxString& logFilePath, const wxString& logFolder);
+    // Writes the composed post to "ChannelMapsPost.txt" in the log folder of
+    // its press. A failure is logged and remembered, and the next call
+    // tries again; true once the file holds the post.
+    bool SavePostFile();
+    bool IsPostFileSaved() const { return m_unsavedPostPath.empty(); }
     int CopySegment(int index) const;
 
     // Where a segment lies in the post's text.
@@ -68,4 +73,5 @@ class FileAggregator2 {
     static DecodedLog Decoded(const wxString& path);
     static std::vector<wxString> AddressesIn(const std::string& lines);
     DecodedLog m_log;
+    wxString m_unsavedPostPath;
 };

@@ -8,7 +8,9 @@
 #include <windows.h>
 #else
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #endif
 #include <wx/utils.h>
@@ -72,6 +74,15 @@ unsigned long long FileSize(const wxString& path) {
     struct stat status {};
     return ::stat(path.fn_str(), &status) == 0 ? static_cast<unsigned long long>(status.st_size)
                                                : 0;
+#endif
+}
+
+bool IsWriteProtected(const wxString& path) {
+#ifdef __WINDOWS__
+    const DWORD attributes = ::GetFileAttributesW(path.wc_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+#else
+    return ::access(path.fn_str(), W_OK) != 0 && errno == EACCES;
 #endif
 }
 

@@ -3,8 +3,8 @@
 #include <wx/string.h>
 
 // Everything that differs between Windows and the other platforms about paths
-// lives here: the folder separator, Dovrel's default log folder and where
-// the executable lies.
+// lives here: the folder separator, Dovrel's default log folder, where the
+// executable lies and how a file is marked read-only.
 namespace PlatformPaths {
 
 // The folder separator: the backslash on Windows, the slash elsewhere.
@@ -35,6 +35,10 @@ wxString SettingsFilePath(const wxString& fileName);
 // The size of a file in bytes, 0 when it cannot be found; with one call to
 // the system and without opening the file.
 unsigned long long FileSize(const wxString& path);
+
+// True when the file exists and is marked read-only: the read-only attribute
+// on Windows, no write permission for this process elsewhere.
+bool IsWriteProtected(const wxString& path);
 
 // Puts `from` in the place of `to` in one step, replacing what was there.
 bool RenameOver(const wxString& from, const wxString& to);

@@ -113,6 +113,7 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
     m_segments.clear();
     m_segmentLineCounts.clear();
     m_segmented = false;
+    m_unsavedPostPath.clear();
     if (m_mapFiles.empty()) {
         m_post.clear();
         return 0;
@@ -135,18 +136,28 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
     m_log = DecodedLog();  // the press has read the log for the last time
     m_segmented = m_segments.size() > 1;
 
-    // Written as a whole and flushed to the disk before it replaces the old file.
-    const wxString outputPath = logFolder + "ChannelMapsPost.txt";
-    AtomicFileWriter output(outputPath);
-    if (!output.Write(m_post.data(), m_post.size()) || !output.Commit()) {
-        wxLogError("Could not write \"%s\"; the post was not saved to a file.", outputPath);
-    }
+    m_unsavedPostPath = logFolder + "ChannelMapsPost.txt";
+    SavePostFile();
 
     const int copied = CopySegment(0);
     if (copied == kClipboardUnavailable) {
         return kClipboardUnavailable;
     }
     return m_segmentLineCounts.front();
+}
+
+bool FileAggregator2::SavePostFile() {
+    if (IsPostFileSaved()) {
+        return true;
+    }
+    // Written as a whole and flushed to the disk before it replaces the old file.
+    AtomicFileWriter output(m_unsavedPostPath);
+    if (!output.Write(m_post.data(), m_post.size()) || !output.Commit()) {
+        wxLogError("Could not write \"%s\"; the post was not saved to a file.", m_unsavedPostPath);
+        return false;
+    }
+    m_unsavedPostPath.clear();
+    return true;
 }
 
 std::string FileAggregator2::SegmentLines(size_t index) const {

@@ -304,9 +304,11 @@ int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
 // its length first, then until that many bytes or the end arrive.
 bool TextFileDecoder::ReadWholeFile(const wxString& path, std::vector<char>& bytes, size_t& size) {
     size = 0;
-    if (!IsReadablePlainFile(path)) {
+    if (path.empty() || IsSomethingOtherThanAFile(path)) {
         return false;
     }
+    // A file that is gone, locked by another program or not readable is
+    // named, with the system's reason, by the toolkit's error.
     wxFile file;
     if (!file.Open(path)) {
         return false;

@@ -2,6 +2,7 @@
 
 #include <wx/convauto.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 
 bool OpenTextFileForReading(wxTextFile& file, const wxString& path) {
     if (file.IsOpened()) {
@@ -12,4 +13,8 @@ bool OpenTextFileForReading(wxTextFile& file, const wxString& path) {
 
 bool IsReadablePlainFile(const wxString& path) {
     return !path.empty() && wxFileExists(path);
+}
+
+bool IsSomethingOtherThanAFile(const wxString& path) {
+    return wxFileName::Exists(path, wxFILE_EXISTS_ANY) && !wxFileExists(path);
 }

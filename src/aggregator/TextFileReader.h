@@ -13,3 +13,7 @@ bool OpenTextFileForReading(wxTextFile& file, const wxString& path);
 // are opened for reading: opening a FIFO named like a map would block until
 // some other program writes to it, and the toolkit asserts on an empty path.
 bool IsReadablePlainFile(const wxString& path);
+
+// True for a path that exists but is no plain file (a folder, a FIFO, a
+// device): such a path is never opened. A missing path is not one of them.
+bool IsSomethingOtherThanAFile(const wxString& path);

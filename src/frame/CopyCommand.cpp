@@ -94,7 +94,10 @@ void QuillaneFrame::ShowSegmentSelector(int segmentCount) {
     m_segmentCombo->SetSelection(0);
 }
 
+// Copies the chosen segment again; a post that could not be saved to its
+// file before (held open by another program, say) is written now.
 void QuillaneFrame::RepeatAndReport() {
+    m_aggregator.SavePostFile();
     if (!m_aggregator.m_segmented) {
         const int lines = m_aggregator.CopySegment(0);
         if (lines == FileAggregator2::kClipboardUnavailable) {

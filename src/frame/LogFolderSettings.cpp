@@ -58,8 +58,8 @@ void QuillaneFrame::OnSelectMapFolder(wxCommandEvent& WXUNUSED(event)) {
 }
 
 // Shows the message box and then the folder dialog. Only a folder that the
-// user confirmed and that exists is taken; it is kept with a separator
-// appended, as the rest of the program appends file names directly.
+// user confirmed and that exists is taken; it is kept ending with one
+// separator, as the rest of the program appends file names directly.
 bool QuillaneFrame::AskForLogFolder(const wxString& message, const wxString& caption) {
     wxMessageBox(message, wxGetTranslation(caption), wxOK | wxCENTRE);
 
@@ -72,7 +72,9 @@ bool QuillaneFrame::AskForLogFolder(const wxString& message, const wxString& cap
     if (chosen.empty() || !wxDirExists(chosen)) {
         return false;
     }
-    m_logFolder = chosen + PlatformPaths::Separator();
+    // A drive root (D:\ on Windows, / elsewhere) already ends with the separator.
+    m_logFolder =
+        PlatformPaths::EndsWithSeparator(chosen) ? chosen : chosen + PlatformPaths::Separator();
     return true;
 }
 

@@ -12,8 +12,11 @@
 #include "LogCapture.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
+#include "UnreadableFile.h"
 
-#ifndef __WINDOWS__
+#ifdef __WINDOWS__
+#include <windows.h>
+#else
 #include <linux/capability.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -74,26 +77,47 @@ int RunCopy(FileAggregator2& aggregator, const wxString& log, const wxString& fo
     return true;
 }
 
-#ifndef __WINDOWS__
-
-TEST(Faults, UnreadableLogAndMapFiles) {
+TEST(Faults, UnreadableMapIsAnEmptyBlockAndUnreadableLogNoVinBothNamed) {
     TempFolder folder;
     const wxString log = WriteScanLog(folder, {"01", "02"});
-    folder.WriteBytes("adpmap-01-" + kVin + ".csv", "row 1\r\nrow 2\r\n");
+    const wxString map = folder.WriteBytes("adpmap-01-" + kVin + ".csv", "row 1\r\nrow 2\r\n");
     folder.WriteBytes("adpmap-02-" + kVin + ".csv", "row 1\r\n");
-    fs::permissions(folder.Path() / ("adpmap-01-" + kVin + ".csv"), fs::perms::none);
-
-    LogCapture logged;
     FileAggregator2 aggregator;
-    const int lines = RunCopy(aggregator, log, folder.Folder());
-    const int logLines = static_cast<int>(fixtures::ScanLogLines(kVin, {"01", "02"}).size());
-    EXPECT_EQ(lines, logLines + 4 + 4 + 5);  // the unreadable map is a block of 4 lines
+    {
+        const UnreadableFile held(PathOf(map));
+        LogCapture logged;
+        const int lines = RunCopy(aggregator, log, folder.Folder());
+        const int logLines = static_cast<int>(fixtures::ScanLogLines(kVin, {"01", "02"}).size());
+        EXPECT_EQ(lines, logLines + 4 + 4 + 5);  // the unreadable map is a block of 4 lines
+        EXPECT_TRUE(logged.Text().Contains(map)) << logged.Text();
+    }
     EXPECT_TRUE(
         aggregator.SegmentText(0).Contains("adpmap-01-" + kVin + ".csv\n[CODE]\n\n[/CODE]\n"));
 
-    fs::permissions(folder.Path() / "scan.txt", fs::perms::none);
+    const UnreadableFile held(PathOf(log));
+    LogCapture logged;
     aggregator.ReadVin(log);
     EXPECT_FALSE(aggregator.IsVinValid());
+    EXPECT_TRUE(logged.Text().Contains(log)) << logged.Text();
+}
+
+TEST(Faults, MapRemovedBetweenListingAndReadingIsAnEmptyBlockAndNamed) {
+    TempFolder folder;
+    const wxString log = WriteScanLog(folder, {"01", "02"});
+    const wxString removed = folder.WriteBytes("adpmap-01-" + kVin + ".csv", "row 1\r\n");
+    folder.WriteBytes("adpmap-02-" + kVin + ".csv", "row 1\r\n");
+    FileAggregator2 aggregator;
+    aggregator.ReadVin(log);
+    ASSERT_EQ(aggregator.FindMapFiles(log, folder.Folder(), false), 2);
+    fs::remove(PathOf(removed));
+
+    LogCapture logged;
+    const int lines = aggregator.ComposePost(log, folder.Folder());
+    const int logLines = static_cast<int>(fixtures::ScanLogLines(kVin, {"01", "02"}).size());
+    EXPECT_EQ(lines, logLines + 4 + 4 + 5);
+    EXPECT_TRUE(
+        aggregator.SegmentText(0).Contains("adpmap-01-" + kVin + ".csv\n[CODE]\n\n[/CODE]\n"));
+    EXPECT_TRUE(logged.Text().Contains(removed)) << logged.Text();
 }
 
 TEST(Faults, UnreadableLogFolderFindsNothingAndSaysWhy) {
@@ -101,12 +125,60 @@ TEST(Faults, UnreadableLogFolderFindsNothingAndSaysWhy) {
     TempFolder logs;
     const wxString log = WriteScanLog(folder, {"01"});
     logs.WriteBytes("adpmap-01-" + kVin + ".csv", "row\r\n");
-    fs::permissions(logs.Path(), fs::perms::none);
+    const UnreadableFile held(logs.Path());
     LogCapture logged;
     FileAggregator2 aggregator;
     EXPECT_EQ(RunCopy(aggregator, log, logs.Folder()), -100);
-    EXPECT_TRUE(logged.Text().Contains(logs.Folder())) << logged.Text();
+    EXPECT_TRUE(logged.Text().Contains(logs.Folder().BeforeLast(wxFILE_SEP_PATH))) << logged.Text();
 }
+
+TEST(Faults, ReadOnlyPostFileIsKeptWholeAndTheUserToldWhy) {
+    TempFolder folder;
+    const wxString log = WriteScanLog(folder, {"01"});
+    folder.WriteBytes("adpmap-01-" + kVin + ".csv", "row\r\n");
+    const wxString post = folder.WriteBytes("ChannelMapsPost.txt", "the previous post\r\n");
+    fs::permissions(PathOf(post),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+
+    LogCapture logged;
+    FileAggregator2 aggregator;
+    EXPECT_GT(RunCopy(aggregator, log, folder.Folder()), 0);
+    EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(0));
+    EXPECT_TRUE(logged.Text().Contains("\"" + post + "\" is read-only")) << logged.Text();
+    EXPECT_TRUE(logged.Text().Contains("Could not write \"" + post)) << logged.Text();
+    EXPECT_EQ(ReadFileBytes(post), "the previous post\r\n");
+    EXPECT_TRUE(NoPartialFileIn(folder));
+}
+
+#ifdef __WINDOWS__
+TEST(Faults, PostFileHeldOpenByAnotherProgramIsReportedAndReplacedOnceReleased) {
+    TempFolder folder;
+    const wxString log = WriteScanLog(folder, {"01"});
+    folder.WriteBytes("adpmap-01-" + kVin + ".csv", "row\r\n");
+    const wxString post = folder.WriteBytes("ChannelMapsPost.txt", "the previous post\r\n");
+    FileAggregator2 aggregator;
+    {
+        // As a spreadsheet program holds a file it shows: others may read it,
+        // neither write nor delete it.
+        const HeldByAnotherThread held(PathOf(post), FILE_SHARE_READ);
+        ASSERT_TRUE(held.Held());
+        LogCapture logged;
+        EXPECT_GT(RunCopy(aggregator, log, folder.Folder()), 0);
+        EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(0));
+        EXPECT_TRUE(logged.Text().Contains("Could not write \"" + post)) << logged.Text();
+        EXPECT_EQ(ReadFileBytes(post), "the previous post\r\n");
+        EXPECT_TRUE(NoPartialFileIn(folder));
+    }
+    ASSERT_GT(RunCopy(aggregator, log, folder.Folder()), 0);
+    wxString inFile = aggregator.SegmentText(0);
+    inFile.Replace("\n", "\r\n");
+    EXPECT_EQ(ReadFileBytes(post), inFile.ToStdString(wxConvUTF8));
+    EXPECT_TRUE(NoPartialFileIn(folder));
+}
+#endif
+
+#ifndef __WINDOWS__
 
 TEST(Faults, ReadOnlyLogFolderStillCopiesAndSaysTheFileWasNotWritten) {
     TempFolder folder;
@@ -142,30 +214,106 @@ TEST(Faults, SymbolicLinkLoopAndFifoNamedLikeMapsAreNoFiles) {
     EXPECT_TRUE(aggregator.m_mapFiles[0].EndsWith("-real.csv"));
 }
 
+#endif  // !__WINDOWS__
+
+// Only the file writer runs in this process, writing without end until it is
+// killed; no toolkit window.
+[[noreturn]] void WriteWithoutEnd(const wxString& target) {
+    AtomicFileWriter writer(target);
+    const std::string chunk(1 << 20, 'x');
+    for (;;) {
+        writer.Write(chunk.data(), chunk.size());
+    }
+}
+
+#ifdef __WINDOWS__
+const char* const kEndlessWriteTarget = "TOVRISK_ENDLESS_WRITE_TARGET";
+
+// The writer of the killed-write test, started in a process of its own.
+TEST(FaultChild, DISABLED_WritesWithoutEnd) {
+    wxString target;
+    if (!wxGetEnv(kEndlessWriteTarget, &target)) {
+        GTEST_SKIP() << "started by the killed-write test only";
+    }
+    WriteWithoutEnd(target);
+}
+
+// A process that writes `target` without end: this test program again, told
+// by the environment to be the writer.
+class EndlessWriter {
+  public:
+    explicit EndlessWriter(const wxString& target) {
+        wchar_t program[MAX_PATH];
+        ::GetModuleFileNameW(nullptr, program, MAX_PATH);
+        std::wstring commandLine = L"\"" + std::wstring(program) +
+                                   L"\" --gtest_also_run_disabled_tests"
+                                   L" --gtest_filter=FaultChild.DISABLED_WritesWithoutEnd";
+        wxSetEnv(kEndlessWriteTarget, target);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        m_started = ::CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                     nullptr, nullptr, &startup, &m_process) != 0;
+        wxUnsetEnv(kEndlessWriteTarget);
+    }
+    ~EndlessWriter() {
+        if (m_started) {
+            ::CloseHandle(m_process.hThread);
+            ::CloseHandle(m_process.hProcess);
+        }
+    }
+    EndlessWriter(const EndlessWriter&) = delete;
+    EndlessWriter& operator=(const EndlessWriter&) = delete;
+
+    bool Started() const { return m_started; }
+    // Ends the process as the task manager does; true when it was still writing.
+    bool Kill() {
+        constexpr UINT kKilled = 99;
+        ::TerminateProcess(m_process.hProcess, kKilled);
+        ::WaitForSingleObject(m_process.hProcess, INFINITE);
+        DWORD status = 0;
+        return ::GetExitCodeProcess(m_process.hProcess, &status) && status == kKilled;
+    }
+
+  private:
+    PROCESS_INFORMATION m_process{};
+    bool m_started = false;
+};
+#else
+class EndlessWriter {
+  public:
+    explicit EndlessWriter(const wxString& target) : m_child(fork()) {
+        if (m_child == 0) {
+            WriteWithoutEnd(target);
+        }
+    }
+    bool Started() const { return m_child > 0; }
+    bool Kill() {
+        kill(m_child, SIGKILL);
+        int status = 0;
+        waitpid(m_child, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+  private:
+    pid_t m_child;
+};
+#endif
+
 TEST(Faults, KilledWriteLeavesThePreviousFileWholeAndNoPartialFileAfterTheNextWrite) {
     TempFolder folder;
     const std::string previous = "the previous post\r\n";
     const wxString target = folder.WriteBytes("ChannelMapsPost.txt", previous);
-    const fs::path partial = AtomicFileWriter::PartialPathFor(target).ToStdString();
+    const fs::path partial = PathOf(AtomicFileWriter::PartialPathFor(target));
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Writes without end; only the file writer runs here, no toolkit window.
-        AtomicFileWriter writer(target);
-        const std::string chunk(1 << 20, 'x');
-        for (;;) {
-            writer.Write(chunk.data(), chunk.size());
-        }
-    }
-    for (int wait = 0; wait < 500 && !(fs::exists(partial) && fs::file_size(partial) > (8u << 20));
+    EndlessWriter writer(target);
+    ASSERT_TRUE(writer.Started());
+    std::error_code ignored;
+    for (int wait = 0;
+         wait < 1000 && !(fs::exists(partial) && fs::file_size(partial, ignored) > (8u << 20));
          ++wait) {
         wxMilliSleep(10);
     }
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(writer.Kill());
     EXPECT_EQ(ReadFileBytes(folder.Path() / "ChannelMapsPost.txt"), previous);
     EXPECT_TRUE(fs::exists(partial));  // what the killed write left
 
@@ -175,6 +323,8 @@ TEST(Faults, KilledWriteLeavesThePreviousFileWholeAndNoPartialFileAfterTheNextWr
     EXPECT_EQ(ReadFileBytes(folder.Path() / "ChannelMapsPost.txt"), "new\r\n");
     EXPECT_TRUE(NoPartialFileIn(folder));
 }
+
+#ifndef __WINDOWS__
 
 long PeakResidentKiB() {
     std::ifstream status("/proc/self/status");

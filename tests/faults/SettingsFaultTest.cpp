@@ -54,6 +54,37 @@ TEST(SettingsFaults, BinaryGarbageIsASettingsFileWithoutTheKey) {
     EXPECT_EQ(settings.Content(), garbage);
 }
 
+TEST(SettingsFaults, ReadOnlySettingsFileIsKeptAndTheChosenFolderUsedForTheSession) {
+    TempFolder logs;
+    const std::string line = "LogDirectory: " + Native("/data/Logs/") + "\r\n";
+    SettingsFileBesideExecutable settings(line);
+    constexpr fs::perms kWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(settings.Path(), kWrite, fs::perm_options::remove);
+    FrameUnderTest window;
+    wxString logged;
+    {
+        LogCapture capture;
+        wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM2),
+                      ExpectMessageBox("Configuration", kSelectLocation),
+                      ExpectDirDialog(logs.Folder().BeforeLast(wxFILE_SEP_PATH)));
+        logged = capture.Text();
+    }
+    EXPECT_TRUE(logged.Contains("read-only")) << logged;
+    EXPECT_TRUE(logged.Contains("Could not save the log folder")) << logged;
+    EXPECT_EQ(window.StatusText(), "Current Folder: " + logs.Folder());
+    EXPECT_EQ(settings.Content(), line);
+    EXPECT_FALSE(fs::exists(settings.Path().string() + ".partial"));
+
+    // The press takes its maps from the chosen folder.
+    const std::string vin = "WVWZZZ1KZAW000123";
+    window.PickLogFile(logs.WriteBytes("scan.txt", "date\r\nVIN: " + vin + "\r\nAddress 01:\r\n"));
+    logs.WriteBytes("adpmap-01-" + vin + ".csv", "row\r\n");
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageBox("Copy Successful", "Found 1 matching files!\n 12 Lines copied"));
+    EXPECT_TRUE(fs::exists(logs.Path() / "ChannelMapsPost.txt"));
+}
+
 #ifndef __WINDOWS__
 TEST(SettingsFaults, ReadOnlyExecutableFolderKeepsTheChosenFolderAndSaysSo) {
     TempFolder logs;

@@ -251,7 +251,7 @@ TEST_F(CopyCommand, ClipboardThatCannotBeOpenedIsReported) {
     wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox(kSuccess, "17 Lines copied!"));
 }
 
-TEST_F(CopyCommand, UnwritablePostFileIsShownToTheUser) {
+TEST_F(CopyCommand, UnwritablePostFileIsShownToTheUserAndWrittenByTheNextPress) {
     window.PickLogFile(WriteShortLog());
     WriteMap("adpmap-01-" + kVin + ".csv", 5);
     fs::create_directory(logs.Path() / "ChannelMapsPost.txt");
@@ -267,6 +267,13 @@ TEST_F(CopyCommand, UnwritablePostFileIsShownToTheUser) {
     EXPECT_TRUE(logged.Contains("Could not write \"" + logs.File("ChannelMapsPost.txt") + "\""))
         << logged;
     EXPECT_EQ(ReadClipboardText().Freq('\n'), 17u);
+
+    // Once the way is clear, pressing again writes the post that was not saved.
+    fs::remove(logs.Path() / "ChannelMapsPost.txt");
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox(kSuccess, "17 Lines copied!"));
+    wxString inFile = ReadClipboardText();
+    inFile.Replace("\n", "\r\n");
+    EXPECT_EQ(ReadFileBytes(logs.Path() / "ChannelMapsPost.txt"), inFile.ToStdString(wxConvUTF8));
 }
 
 }  // namespace

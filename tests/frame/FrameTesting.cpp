@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 SettingsFileBesideExecutable::SettingsFileBesideExecutable(
     const std::optional<std::string>& content)
-    : m_path(fs::path(PlatformPaths::ExecutableFolder().ToStdString(wxConvUTF8)) / "tovrisk.txt") {
+    : m_path(PathOf(PlatformPaths::ExecutableFolder()) / "tovrisk.txt") {
     if (fs::exists(m_path)) {
         m_saved = ReadFileBytes(m_path);
         fs::remove(m_path);
@@ -34,6 +34,8 @@ SettingsFileBesideExecutable::SettingsFileBesideExecutable(
 
 SettingsFileBesideExecutable::~SettingsFileBesideExecutable() {
     std::error_code ignored;
+    // A test may have made it read-only, which would keep it on Windows.
+    fs::permissions(m_path, fs::perms::owner_write, fs::perm_options::add, ignored);
     fs::remove_all(m_path, ignored);
     if (m_saved) {
         std::ofstream(m_path, std::ios::binary) << *m_saved;

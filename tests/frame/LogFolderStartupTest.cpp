@@ -181,7 +181,8 @@ TEST_F(LogFolderStartup, LogFileDialogOpensInTheLogFolder) {
     EXPECT_EQ(window.LogFilePath(), "");
 }
 
-TEST_F(LogFolderStartup, ChoosingARootFolderKeepsTheDialogsPathAndASeparator) {
+// A root ends with its separator already: "C:\" stays as it is, not "C:\\".
+TEST_F(LogFolderStartup, ChoosingARootFolderKeepsItsOneSeparator) {
     SettingsFileBesideExecutable settings("LogDirectory: " + Native("/data/Logs/") + "\r\n");
     FrameUnderTest window;
     const wxString root = wxFileName(logs.Folder()).GetVolume().empty()
@@ -189,8 +190,8 @@ TEST_F(LogFolderStartup, ChoosingARootFolderKeepsTheDialogsPathAndASeparator) {
                               : wxFileName(logs.Folder()).GetVolume() + ":" + wxFILE_SEP_PATH;
     wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM2),
                   ExpectMessageBox("Configuration", kSelectLocation), ExpectDirDialog(root));
-    EXPECT_EQ(window.StatusText(), "Current Folder: " + root + wxFILE_SEP_PATH);
-    EXPECT_EQ(settings.Content(), SettingsLineFor(root + wxFILE_SEP_PATH));
+    EXPECT_EQ(window.StatusText(), "Current Folder: " + root);
+    EXPECT_EQ(settings.Content(), SettingsLineFor(root));
 }
 
 }  // namespace

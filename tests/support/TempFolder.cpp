@@ -61,8 +61,16 @@ std::string ReadFileBytes(const fs::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+fs::path PathOf(const wxString& path) {
+#ifdef __WINDOWS__
+    return fs::path(path.ToStdWstring());
+#else
+    return fs::path(path.ToStdString(wxConvUTF8));
+#endif
+}
+
 std::string ReadFileBytes(const wxString& path) {
-    return ReadFileBytes(fs::path(path.ToStdString(wxConvUTF8)));
+    return ReadFileBytes(PathOf(path));
 }
 
 std::string Native(std::string path) {

@@ -29,6 +29,9 @@ class TempFolder {
     std::filesystem::path m_path;
 };
 
+// The path of a toolkit string, with every letter kept on every platform.
+std::filesystem::path PathOf(const wxString& path);
+
 std::string ReadFileBytes(const std::filesystem::path& path);
 std::string ReadFileBytes(const wxString& path);
 
