@@ -16,6 +16,8 @@
 
 #ifdef __WINDOWS__
 #include <windows.h>
+// After windows.h, which it needs.
+#include <psapi.h>
 #else
 #include <linux/capability.h>
 #include <signal.h>
@@ -324,8 +326,20 @@ TEST(Faults, KilledWriteLeavesThePreviousFileWholeAndNoPartialFileAfterTheNextWr
     EXPECT_TRUE(NoPartialFileIn(folder));
 }
 
-#ifndef __WINDOWS__
+#ifdef __WINDOWS__
+// The peak working set of this process; each test runs in a fresh process,
+// so before the run it is the peak of the start alone.
+long PeakResidentKiB() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!::GetProcessMemoryInfo(::GetCurrentProcess(), &counters, sizeof counters)) {
+        return -1;
+    }
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+}
 
+void ResetPeakResident() {}
+#else
 long PeakResidentKiB() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
@@ -335,6 +349,11 @@ long PeakResidentKiB() {
     }
     return -1;
 }
+
+void ResetPeakResident() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+#endif
 
 TEST(Faults, TwoHundredMegabyteMapIsCopiedWithBoundedMemory) {
     TempFolder folder;
@@ -346,7 +365,7 @@ TEST(Faults, TwoHundredMegabyteMapIsCopiedWithBoundedMemory) {
             map << line << "\r\n";
         }
     }
-    std::ofstream("/proc/self/clear_refs") << "5";
+    ResetPeakResident();
     const long before = PeakResidentKiB();
     FileAggregator2 aggregator;
     const int lines = RunCopy(aggregator, log, folder.Folder());
@@ -358,12 +377,11 @@ TEST(Faults, TwoHundredMegabyteMapIsCopiedWithBoundedMemory) {
                   fs::file_size(folder.Path() / "scan.txt") + 0u +
                   std::string("AutoScan: " + kVin + "\r\n[CODE]\r\n\r\n[/CODE]\r\n").size() +
                   std::string("adpmap-01-" + kVin + ".csv\r\n[CODE]\r\n\r\n[/CODE]\r\n").size());
-    // The post as wide text in its segment and in the clipboard's copy of it
-    // (4 bytes a character each): about 8 times the file, never 12.
-    EXPECT_LT(peak - before, 12 * 200 * 1024) << "peak grew by " << (peak - before) << " KiB";
+    // The post's text once and the map's bytes once: about twice the file
+    // (measured: 1.95 times on Linux and under Wine). A wide copy of the post
+    // would add twice the file on Windows, four times elsewhere.
+    EXPECT_LT(peak - before, 4 * 200 * 1024) << "peak grew by " << (peak - before) << " KiB";
 }
-
-#endif  // !__WINDOWS__
 
 TEST(Faults, NulBytesBecomeReplacementCharactersAndTheClipboardHoldsEverything) {
     TempFolder folder;
