@@ -79,22 +79,33 @@ int RunCopy(FileAggregator2& aggregator, const wxString& log, const wxString& fo
     return true;
 }
 
+// A scan log naming addresses 01 and 02 and a map of two lines for each;
+// returns the path of the map of 01.
+wxString WriteLogAndTwoMaps(const TempFolder& folder) {
+    WriteScanLog(folder, {"01", "02"});
+    folder.WriteBytes("adpmap-02-" + kVin + ".csv", "row 1\r\nrow 2\r\n");
+    return folder.WriteBytes("adpmap-01-" + kVin + ".csv", "row 1\r\nrow 2\r\n");
+}
+
+// The press of that car copied the map of 01 as a block without lines.
+void ExpectTheFirstMapAnEmptyBlock(const FileAggregator2& aggregator, int lines) {
+    const int logLines = static_cast<int>(fixtures::ScanLogLines(kVin, {"01", "02"}).size());
+    EXPECT_EQ(lines, logLines + 4 + 4 + 6);  // the empty block has 4 lines
+    EXPECT_TRUE(
+        aggregator.SegmentText(0).Contains("adpmap-01-" + kVin + ".csv\n[CODE]\n\n[/CODE]\n"));
+}
+
 TEST(Faults, UnreadableMapIsAnEmptyBlockAndUnreadableLogNoVinBothNamed) {
     TempFolder folder;
-    const wxString log = WriteScanLog(folder, {"01", "02"});
-    const wxString map = folder.WriteBytes("adpmap-01-" + kVin + ".csv", "row 1\r\nrow 2\r\n");
-    folder.WriteBytes("adpmap-02-" + kVin + ".csv", "row 1\r\n");
+    const wxString map = WriteLogAndTwoMaps(folder);
+    const wxString log = folder.File("scan.txt");
     FileAggregator2 aggregator;
     {
         const UnreadableFile held(PathOf(map));
         LogCapture logged;
-        const int lines = RunCopy(aggregator, log, folder.Folder());
-        const int logLines = static_cast<int>(fixtures::ScanLogLines(kVin, {"01", "02"}).size());
-        EXPECT_EQ(lines, logLines + 4 + 4 + 5);  // the unreadable map is a block of 4 lines
+        ExpectTheFirstMapAnEmptyBlock(aggregator, RunCopy(aggregator, log, folder.Folder()));
         EXPECT_TRUE(logged.Text().Contains(map)) << logged.Text();
     }
-    EXPECT_TRUE(
-        aggregator.SegmentText(0).Contains("adpmap-01-" + kVin + ".csv\n[CODE]\n\n[/CODE]\n"));
 
     const UnreadableFile held(PathOf(log));
     LogCapture logged;
@@ -105,20 +116,15 @@ TEST(Faults, UnreadableMapIsAnEmptyBlockAndUnreadableLogNoVinBothNamed) {
 
 TEST(Faults, MapRemovedBetweenListingAndReadingIsAnEmptyBlockAndNamed) {
     TempFolder folder;
-    const wxString log = WriteScanLog(folder, {"01", "02"});
-    const wxString removed = folder.WriteBytes("adpmap-01-" + kVin + ".csv", "row 1\r\n");
-    folder.WriteBytes("adpmap-02-" + kVin + ".csv", "row 1\r\n");
+    const wxString removed = WriteLogAndTwoMaps(folder);
+    const wxString log = folder.File("scan.txt");
     FileAggregator2 aggregator;
     aggregator.ReadVin(log);
     ASSERT_EQ(aggregator.FindMapFiles(log, folder.Folder(), false), 2);
     fs::remove(PathOf(removed));
 
     LogCapture logged;
-    const int lines = aggregator.ComposePost(log, folder.Folder());
-    const int logLines = static_cast<int>(fixtures::ScanLogLines(kVin, {"01", "02"}).size());
-    EXPECT_EQ(lines, logLines + 4 + 4 + 5);
-    EXPECT_TRUE(
-        aggregator.SegmentText(0).Contains("adpmap-01-" + kVin + ".csv\n[CODE]\n\n[/CODE]\n"));
+    ExpectTheFirstMapAnEmptyBlock(aggregator, aggregator.ComposePost(log, folder.Folder()));
     EXPECT_TRUE(logged.Text().Contains(removed)) << logged.Text();
 }
 

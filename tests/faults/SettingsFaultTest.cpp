@@ -14,6 +14,7 @@
 #include "LogCapture.h"
 #include "PlatformPaths.h"
 #include "QuillaneFrame.h"
+#include "ScanFixtures.h"
 #include "TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -44,6 +45,15 @@ void ChooseAtFirstStartAndFindAtTheNext(const TempFolder& logs) {
     EXPECT_EQ(window.StatusText(), "Current folder: " + logs.Folder());
 }
 
+// Chooses `logs` with Settings > Select Map Folder; returns what was logged.
+wxString ChooseFromTheMenu(const FrameUnderTest& window, const TempFolder& logs) {
+    LogCapture capture;
+    wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM2),
+                  ExpectMessageBox("Configuration", kSelectLocation),
+                  ExpectDirDialog(logs.Folder().BeforeLast(wxFILE_SEP_PATH)));
+    return capture.Text();
+}
+
 TEST(SettingsFaults, BinaryGarbageIsASettingsFileWithoutTheKey) {
     DefaultLogFolderUnderTest defaultFolder;
     defaultFolder.Create();
@@ -62,14 +72,7 @@ TEST(SettingsFaults, ReadOnlySettingsFileIsKeptAndTheChosenFolderUsedForTheSessi
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     fs::permissions(settings.Path(), kWrite, fs::perm_options::remove);
     FrameUnderTest window;
-    wxString logged;
-    {
-        LogCapture capture;
-        wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM2),
-                      ExpectMessageBox("Configuration", kSelectLocation),
-                      ExpectDirDialog(logs.Folder().BeforeLast(wxFILE_SEP_PATH)));
-        logged = capture.Text();
-    }
+    const wxString logged = ChooseFromTheMenu(window, logs);
     EXPECT_TRUE(logged.Contains("read-only")) << logged;
     EXPECT_TRUE(logged.Contains("Could not save the log folder")) << logged;
     EXPECT_EQ(window.StatusText(), "Current Folder: " + logs.Folder());
@@ -77,7 +80,7 @@ TEST(SettingsFaults, ReadOnlySettingsFileIsKeptAndTheChosenFolderUsedForTheSessi
     EXPECT_FALSE(fs::exists(settings.Path().string() + ".partial"));
 
     // The press takes its maps from the chosen folder.
-    const std::string vin = "WVWZZZ1KZAW000123";
+    const std::string vin = fixtures::kVin;
     window.PickLogFile(logs.WriteBytes("scan.txt", "date\r\nVIN: " + vin + "\r\nAddress 01:\r\n"));
     logs.WriteBytes("adpmap-01-" + vin + ".csv", "row\r\n");
     wxTEST_DIALOG(window.PressCopy(),
@@ -94,14 +97,7 @@ TEST(SettingsFaults, ReadOnlyExecutableFolderKeepsTheChosenFolderAndSaysSo) {
     const fs::perms previous = fs::status(executableFolder).permissions();
     FrameUnderTest window;
     fs::permissions(executableFolder, fs::perms::owner_read | fs::perms::owner_exec);
-    wxString logged;
-    {
-        LogCapture capture;
-        wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM2),
-                      ExpectMessageBox("Configuration", kSelectLocation),
-                      ExpectDirDialog(logs.Folder().BeforeLast(wxFILE_SEP_PATH)));
-        logged = capture.Text();
-    }
+    const wxString logged = ChooseFromTheMenu(window, logs);
     fs::permissions(executableFolder, previous);
     EXPECT_EQ(window.StatusText(), "Current Folder: " + logs.Folder());
     EXPECT_TRUE(logged.Contains("Could not save the log folder")) << logged;
