@@ -122,7 +122,7 @@ TEST(SettingsFaults, InstalledCopyKeepsItsSettingsInTheUsersConfigurationFolder)
     wxUnsetEnv("XDG_CONFIG_HOME");
     EXPECT_EQ(settings.Content(), std::nullopt);
     EXPECT_EQ(ReadFileBytes(config.Path() / "tovrisk" / "tovrisk.txt"),
-              "LogDirectory: " + logs.Folder().ToStdString(wxConvUTF8) + "\r\n");
+              SettingsLineFor(logs.Folder()));
 }
 #endif
 
@@ -182,8 +182,7 @@ TEST(SettingsFaults, MarkedInstalledCopyKeepsItsSettingsInTheUsersFolder) {
     std::ofstream(marker) << "installed\n";
     ChooseAtFirstStartAndFindAtTheNext(logs);
     fs::remove(marker);
-    EXPECT_EQ(userSettings.Content(),
-              "LogDirectory: " + logs.Folder().ToStdString(wxConvUTF8) + "\r\n");
+    EXPECT_EQ(userSettings.Content(), SettingsLineFor(logs.Folder()));
     EXPECT_EQ(beside.Content(), besideLine);
 }
 

@@ -28,8 +28,7 @@ TEST(ClipboardAfterExit, CopyThenQuit) {
         GTEST_SKIP() << "run by tests/process/clipboard_after_exit.sh";
     }
     TempFolder logs;
-    SettingsFileBesideExecutable settings{"LogDirectory: " + logs.Folder().ToStdString(wxConvUTF8) +
-                                          "\r\n"};
+    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
     const std::string vin = fixtures::kVin;
     logs.WriteBytes("adpmap-01-" + vin + ".csv",
                     fixtures::JoinLines(fixtures::MapFileLines("01", 40)));

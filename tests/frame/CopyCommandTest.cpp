@@ -62,8 +62,7 @@ class CopyCommand : public ::testing::Test {
     }
 
     TempFolder logs;
-    SettingsFileBesideExecutable settings{"LogDirectory: " + logs.Folder().ToStdString(wxConvUTF8) +
-                                          "\r\n"};
+    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
     FrameUnderTest window;
 };
 

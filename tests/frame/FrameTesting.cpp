@@ -20,6 +20,10 @@
 
 namespace fs = std::filesystem;
 
+std::string SettingsLineFor(const wxString& folder) {
+    return "LogDirectory: " + folder.ToStdString(wxConvUTF8) + "\r\n";
+}
+
 SettingsFileBesideExecutable::SettingsFileBesideExecutable(
     const std::optional<std::string>& content)
     : m_path(PathOf(PlatformPaths::ExecutableFolder()) / "tovrisk.txt") {

@@ -78,6 +78,10 @@ class ExpectDirDialog : public wxExpectModalBase<wxDirDialog, ExpectDirDialog> {
     std::optional<wxString> m_folder;
 };
 
+// The settings file's line for `folder`, as the program writes it: UTF-8,
+// ended with CR LF.
+std::string SettingsLineFor(const wxString& folder);
+
 // Replaces the settings file beside the test executable for one test, and
 // puts back what was there before.
 class SettingsFileBesideExecutable {

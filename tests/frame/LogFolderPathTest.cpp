@@ -50,10 +50,6 @@ void PressCopyForTheCarIn(const FrameUnderTest& window, const wxString& folder) 
     EXPECT_EQ(ReadFileBytes(folder + "ChannelMapsPost.txt"), inFile.ToStdString(wxConvUTF8));
 }
 
-std::string SettingsLineFor(const wxString& folder) {
-    return "LogDirectory: " + folder.ToStdString(wxConvUTF8) + "\r\n";
-}
-
 TEST(LogFolderPath, SpacesAndLettersBeyondAsciiFromTheDialogToThePost) {
     TempFolder base;
     const wxString folder =

@@ -25,9 +25,6 @@ class LogFolderStartup : public ::testing::Test {
     TempFolder logs;
     TempFolder otherLogs;
     wxString DefaultFolder() const { return defaultFolder.Folder(); }
-    static std::string SettingsLineFor(const wxString& folder) {
-        return "LogDirectory: " + folder.ToStdString(wxConvUTF8) + "\r\n";
-    }
 };
 
 TEST_F(LogFolderStartup, FirstStartAsksAndSavesTheChosenFolder) {
