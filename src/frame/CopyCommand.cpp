@@ -1,6 +1,6 @@
 // The "Copy!" command: composes the post anew or copies a segment again, and
 // reports the outcome.
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/filepicker.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>

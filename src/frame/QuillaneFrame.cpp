@@ -1,7 +1,7 @@
 #include "QuillaneFrame.h"
 
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/filepicker.h>
 #include <wx/hyperlink.h>
 #include <wx/menu.h>
@@ -12,10 +12,13 @@
 
 #include <utility>
 
+#include "AccessibleName.h"
 #include "ControlGeometry.h"
 #include "HelpPage.h"
 #include "LogFileDropTarget.h"
 #include "PlatformPaths.h"
+#include "ReadableStatusBar.h"
+#include "WindowColours.h"
 
 // Taken from the toolkit's allocator in this order during static
 // initialisation; nothing depends on their values.
@@ -32,8 +35,6 @@ const wxWindowID QuillaneFrame::ID_HYPERLINKCTRL1 = wxNewId();
 
 namespace {
 
-const wxColour kBackground(204, 224, 224);
-
 // The window's geometry at 96 DPI; see ScaleToDpi.
 const wxSize kWindowSize(300, 325);
 struct Place {
@@ -47,6 +48,10 @@ const Place kCopyButtonPlace{{96, 144}, {80, 56}};
 const Place kLogFilePickerPlace{{16, 48}, {264, 23}};
 const Place kHelpLinkPlace{{90, 210}, wxDefaultSize};
 
+// What screen readers call the controls whose own text does not say it.
+const wxString kLogFieldName = "Dovrel scan log";
+const wxString kSegmentListName = "Segment";
+
 }  // namespace
 
 QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
@@ -54,21 +59,20 @@ QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
     Create(parent, wxID_ANY, _("CM Tovrisk " TOVRISK_VERSION), wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_FRAME_STYLE, "wxID_ANY");
     SetWindowBounds(GetDPI());
-    SetBackgroundColour(kBackground);
 
     CreateControls();
+    ApplyWindowColours(*this, *m_panel);
     CreateMenuBar();
     CreateStatusBarField();
-    m_helpLink = new wxHyperlinkCtrl(m_panel, ID_HYPERLINKCTRL1, "Quick Help Guide", HelpPageUrl(),
-                                     ScaleToDpi(kHelpLinkPlace.position, GetDPI()), wxDefaultSize,
-                                     wxHL_ALIGN_LEFT, "Quick Help Guide");
     m_segmentCombo->Show(false);
+    NameControlsForScreenReaders();
     AcceptDroppedLogFiles();
     BindCommands();
 
     LoadLogFolder();
     m_statusBar->SetStatusText("Current folder: " + m_logFolder, 0);
     m_logFilePicker->SetInitialDirectory(m_logFolder);
+    m_logFilePicker->GetTextCtrl()->SetFocus();
 }
 
 QuillaneFrame::~QuillaneFrame() = default;
@@ -81,37 +85,53 @@ void QuillaneFrame::SetWindowBounds(const wxSize& dpi) {
     SetSize(size);
 }
 
+// Created in the order of the keyboard's Tab: the log file first, then the
+// mode, "Copy!" with the segment list beside it, and the help link last.
 void QuillaneFrame::CreateControls() {
     const wxSize dpi = GetDPI();
     m_panel = new wxPanel(this, ID_PANEL1, wxPoint(200, 208), wxDefaultSize, wxTAB_TRAVERSAL,
                           "ID_PANEL1");
-    m_panel->SetBackgroundColour(kBackground);
 
+    m_logFilePicker = new wxFilePickerCtrl(
+        m_panel, ID_FILEPICKERCTRL1, wxEmptyString, wxEmptyString, wxEmptyString,
+        ScaleToDpi(kLogFilePickerPlace.position, dpi), ScaleToDpi(kLogFilePickerPlace.size, dpi),
+        wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, wxDefaultValidator,
+        "ID_FILEPICKERCTRL1");
+    // The group's first button: Tab reaches the selected one, the arrow keys
+    // move between the two.
     m_measuringValuesRadio = new wxRadioButton(m_panel, ID_RADIOBUTTON1, _("Measuring Values"),
                                                ScaleToDpi(kMeasuringValuesPlace.position, dpi),
-                                               ScaleToDpi(kMeasuringValuesPlace.size, dpi), 0,
-                                               wxDefaultValidator, "ID_RADIOBUTTON1");
+                                               ScaleToDpi(kMeasuringValuesPlace.size, dpi),
+                                               wxRB_GROUP, wxDefaultValidator, "ID_RADIOBUTTON1");
     m_adaptationsRadio = new wxRadioButton(
         m_panel, ID_RADIOBUTTON2, _("Adaptations"), ScaleToDpi(kAdaptationsPlace.position, dpi),
         ScaleToDpi(kAdaptationsPlace.size, dpi), 0, wxDefaultValidator, "ID_RADIOBUTTON2");
     // The button shown selected matches the mode in effect from the start.
     m_adaptationsRadio->SetValue(true);
 
-    m_segmentCombo = new wxComboBox(m_panel, ID_COMBOBOX1, wxEmptyString,
-                                    ScaleToDpi(kSegmentComboPlace.position, dpi),
-                                    ScaleToDpi(kSegmentComboPlace.size, dpi), 0, nullptr,
-                                    wxCB_READONLY, wxDefaultValidator, "ID_COMBOBOX1");
     m_copyButton =
         new wxButton(m_panel, ID_BUTTON2, _("Copy!"), ScaleToDpi(kCopyButtonPlace.position, dpi),
                      ScaleToDpi(kCopyButtonPlace.size, dpi), 0, wxDefaultValidator, "ID_BUTTON2");
-    m_logFilePicker = new wxFilePickerCtrl(
-        m_panel, ID_FILEPICKERCTRL1, wxEmptyString, wxEmptyString, wxEmptyString,
-        ScaleToDpi(kLogFilePickerPlace.position, dpi), ScaleToDpi(kLogFilePickerPlace.size, dpi),
-        wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, wxDefaultValidator,
-        "ID_FILEPICKERCTRL1");
+    // Enter in the log field or on a mode presses it.
+    m_copyButton->SetDefault();
+    // A choice opens with a click anywhere on it, and it is only as wide as
+    // its numbers on every platform.
+    m_segmentCombo =
+        new wxChoice(m_panel, ID_COMBOBOX1, ScaleToDpi(kSegmentComboPlace.position, dpi),
+                     ScaleToDpi(kSegmentComboPlace.size, dpi), 0, nullptr, 0, wxDefaultValidator,
+                     "ID_COMBOBOX1");
+    m_helpLink = new wxHyperlinkCtrl(m_panel, ID_HYPERLINKCTRL1, "Quick Help Guide", HelpPageUrl(),
+                                     ScaleToDpi(kHelpLinkPlace.position, dpi), wxDefaultSize,
+                                     wxHL_ALIGN_LEFT, "Quick Help Guide");
     for (wxWindow* control : m_panel->GetChildren()) {
         GrowToBestSizeWhereNeeded(*control);
     }
+}
+
+void QuillaneFrame::NameControlsForScreenReaders() {
+    SetAccessibleName(*m_logFilePicker, kLogFieldName);
+    SetAccessibleName(*m_logFilePicker->GetTextCtrl(), kLogFieldName);
+    SetAccessibleName(*m_segmentCombo, kSegmentListName);
 }
 
 // Moving to a monitor of another scaling: the toolkit has already scaled the
@@ -147,12 +167,12 @@ void QuillaneFrame::CreateMenuBar() {
     auto* settingsMenu = new wxMenu();
     settingsMenu->Append(new wxMenuItem(settingsMenu, ID_MENUITEM2, _("Select Map Folder"),
                                         _("Select the folder Map files are saved"), wxITEM_NORMAL));
-    menuBar->Append(settingsMenu, _("Settings"));
+    menuBar->Append(settingsMenu, _("&Settings"));
     SetMenuBar(menuBar);
 }
 
 void QuillaneFrame::CreateStatusBarField() {
-    m_statusBar = new wxStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    m_statusBar = new ReadableStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
     const int widths[] = {-1};
     const int styles[] = {wxSB_NORMAL};
     m_statusBar->SetFieldsCount(1, widths);
@@ -178,6 +198,36 @@ void QuillaneFrame::BindCommands() {
     Connect(ID_MENUITEM1, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnQuit));
     Connect(ID_MENUITEM2, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnSelectMapFolder));
     Connect(wxEVT_DPI_CHANGED, wxDPIChangedEventHandler(QuillaneFrame::OnDpiChanged));
+    Connect(wxEVT_SYS_COLOUR_CHANGED,
+            wxSysColourChangedEventHandler(QuillaneFrame::OnSystemColoursChanged));
+    Connect(wxEVT_CHAR_HOOK, wxKeyEventHandler(QuillaneFrame::OnCharHook));
+}
+
+// A change of theme while the tool runs: the teal stays only where the new
+// text colour is readable on it.
+void QuillaneFrame::OnSystemColoursChanged(wxSysColourChangedEvent& event) {
+    ApplyWindowColours(*this, *m_panel);
+    event.Skip();
+}
+
+// Enter in the log field or on a mode presses "Copy!", as the window's
+// default button; the field itself would only take the typed path.
+void QuillaneFrame::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    const wxWindow* focus = FindFocus();
+    const bool enter = (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasAnyModifiers();
+    if (enter && (focus == m_logFilePicker->GetTextCtrl() || focus == m_measuringValuesRadio ||
+                  focus == m_adaptationsRadio)) {
+        PressCopy();
+        return;
+    }
+    event.Skip();
+}
+
+void QuillaneFrame::PressCopy() {
+    wxCommandEvent click(wxEVT_BUTTON, ID_BUTTON2);
+    click.SetEventObject(m_copyButton);
+    m_copyButton->GetEventHandler()->ProcessEvent(click);
 }
 
 void QuillaneFrame::OnMeasuringValuesSelected(wxCommandEvent& WXUNUSED(event)) {

@@ -7,7 +7,9 @@
 
 class wxButton;
 class wxDPIChangedEvent;
-class wxComboBox;
+class wxKeyEvent;
+class wxSysColourChangedEvent;
+class wxChoice;
 class wxFilePickerCtrl;
 class wxHyperlinkCtrl;
 class wxPanel;
@@ -40,12 +42,16 @@ class QuillaneFrame : public wxFrame {
     void CreateMenuBar();
     void CreateStatusBarField();
     void AcceptDroppedLogFiles();
+    void NameControlsForScreenReaders();
     void BindCommands();
 
     void OnMeasuringValuesSelected(wxCommandEvent& event);
     void OnAdaptationsSelected(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
     void OnDpiChanged(wxDPIChangedEvent& event);
+    void OnSystemColoursChanged(wxSysColourChangedEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void PressCopy();
     void SelectMode(bool measuringValues);
 
     // Log-folder settings.
@@ -74,7 +80,7 @@ class QuillaneFrame : public wxFrame {
     wxPanel* m_panel = nullptr;
     wxRadioButton* m_measuringValuesRadio = nullptr;
     wxRadioButton* m_adaptationsRadio = nullptr;
-    wxComboBox* m_segmentCombo = nullptr;
+    wxChoice* m_segmentCombo = nullptr;
     wxStatusBar* m_statusBar = nullptr;
     wxHyperlinkCtrl* m_helpLink = nullptr;
 };

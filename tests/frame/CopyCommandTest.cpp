@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/clipbrd.h>
-#include <wx/combobox.h>
 #include <wx/dataobj.h>
 #include <wx/dnd.h>
 #include <wx/filepicker.h>
 #include <wx/log.h>
 #include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 #include <filesystem>
 

@@ -1,24 +1,47 @@
 #include "FrameTesting.h"
 
 #include <wx/app.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/evtloop.h>
 #include <wx/filepicker.h>
+#include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <wx/filefn.h>
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+#ifdef __WINDOWS__
+#include <windows.h>
+#endif
 #include <cstdlib>
 #include <fstream>
 
 #include "PlatformPaths.h"
 #include "QuillaneFrame.h"
+#include "ScanFixtures.h"
 #include "TempFolder.h"
 
 namespace fs = std::filesystem;
+
+wxString WriteDividedCar(const TempFolder& logs) {
+    const std::string vin = fixtures::kVin;
+    for (const auto& [name, rows] :
+         {std::pair{"adpmap-01-" + vin + "-a.csv", 10000}, std::pair{"01-" + vin + "-b.PLA", 10000},
+          std::pair{"adpmap-17-" + vin + ".csv", 300}}) {
+        logs.WriteBytes(name, fixtures::JoinLines(fixtures::MapFileLines("01", rows)));
+    }
+    return logs.WriteBytes("scan.txt",
+                           fixtures::JoinLines({"Tuesday,15,December,2026,14:02:11", "VIN: " + vin,
+                                                "Address 01: Engine", "Address 17: Instruments"}));
+}
 
 std::string SettingsLineFor(const wxString& folder) {
     return "LogDirectory: " + folder.ToStdString(wxConvUTF8) + "\r\n";
@@ -110,8 +133,8 @@ wxWindow* FrameUnderTest::Control(const wxString& windowName) const {
     return control;
 }
 
-wxComboBox* FrameUnderTest::SegmentSelector() const {
-    return dynamic_cast<wxComboBox*>(Control("ID_COMBOBOX1"));
+wxChoice* FrameUnderTest::SegmentSelector() const {
+    return dynamic_cast<wxChoice*>(Control("ID_COMBOBOX1"));
 }
 
 wxString FrameUnderTest::StatusText() const {
@@ -152,14 +175,22 @@ void FrameUnderTest::SelectMenuItem(wxWindowID id) const {
     m_frame->ProcessWindowEvent(choice);
 }
 
+bool FrameUnderTest::TakeKeyboardFocus() const {
+    m_frame->Raise();
+    return ProcessEventsUntil([this] { return m_frame->IsActive(); }, 3000);
+}
+
 void FrameUnderTest::ClickWithTheMouse(const wxString& windowName) const {
     wxWindow* control = Control(windowName);
+    // Near the left edge, where a radio button has its indicator.
+    ClickAt(control->ClientToScreen(wxPoint(8, control->GetClientSize().y / 2)));
+}
+
+void FrameUnderTest::ClickAt(const wxPoint& onScreen) const {
     m_frame->Raise();
     ProcessEventsUntil([] { return false; }, 200);  // the window is mapped and placed
-    // Near the left edge, where a radio button has its indicator.
-    const wxPoint target = control->ClientToScreen(wxPoint(8, control->GetClientSize().y / 2));
     wxUIActionSimulator mouse;
-    mouse.MouseMove(target);
+    mouse.MouseMove(onScreen);
     ProcessEventsUntil([] { return false; }, 100);
     mouse.MouseClick();
     ProcessEventsUntil([] { return false; }, 300);
@@ -180,4 +211,59 @@ bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds) {
     loop.Run();
     timer.Stop();
     return done();
+}
+
+bool IsListOpen(const wxChoice& choice) {
+#ifdef __WXGTK__
+    gboolean shown = FALSE;
+    g_object_get(G_OBJECT(choice.GetHandle()), "popup-shown", &shown, nullptr);
+    return shown != FALSE;
+#else
+    return ::SendMessage(choice.GetHWND(), CB_GETDROPPEDSTATE, 0, 0) != 0;
+#endif
+}
+
+void CloseList(wxChoice& choice) {
+#ifdef __WXGTK__
+    gtk_combo_box_popdown(GTK_COMBO_BOX(choice.GetHandle()));
+#else
+    ::SendMessage(choice.GetHWND(), CB_SHOWDROPDOWN, FALSE, 0);
+#endif
+    ProcessEventsUntil([&] { return !IsListOpen(choice); }, 2000);
+}
+
+wxImage CaptureScreen(const wxRect& onScreen) {
+#ifdef __WINDOWS__
+    wxScreenDC screen;
+    wxBitmap bitmap(onScreen.GetSize());
+    wxMemoryDC memory(bitmap);
+    memory.Blit(0, 0, onScreen.width, onScreen.height, &screen, onScreen.x, onScreen.y);
+    memory.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+#else
+    // The X server's own picture of the screen, as a screenshot tool takes it.
+    const TempFolder folder;
+    const wxString file = folder.File("screen.ppm");
+    const wxString command =
+        wxString::Format("import -window root -crop %dx%d+%d+%d +repage -depth 8 ppm:%s",
+                         onScreen.width, onScreen.height, onScreen.x, onScreen.y, file);
+    // Left enabled: a disabled window would be drawn greyed.
+    if (wxExecute(command, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0) {
+        return {};
+    }
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNM) == nullptr) {
+        wxImage::AddHandler(new wxPNMHandler());
+    }
+    return wxImage(file, wxBITMAP_TYPE_PNM);
+#endif
+}
+
+bool HasKeyboardFocus(const wxWindow& control) {
+#ifdef __WXGTK__
+    GtkWidget* widget = control.GetHandle();
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(gtk_widget_get_toplevel(widget)));
+    return focus != nullptr && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+#else
+    return wxWindow::FindFocus() == &control;
+#endif
 }

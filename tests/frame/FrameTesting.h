@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dirdlg.h>
+#include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
@@ -18,7 +19,18 @@ class QuillaneFrame;
 // holds or `milliseconds` passed; returns whether it holds. (Under Wine,
 // mouse input reaches the window only while a real event loop runs.)
 bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds);
-class wxComboBox;
+class wxChoice;
+
+// What the screen shows in the rectangle, read back from the display.
+wxImage CaptureScreen(const wxRect& onScreen);
+
+// Whether the keyboard's focus is on the control or inside it (GTK gives
+// the focus to a button inside a choice).
+bool HasKeyboardFocus(const wxWindow& control);
+
+// Whether the choice's list is open, as the system shows it; and closing it.
+bool IsListOpen(const wxChoice& choice);
+void CloseList(wxChoice& choice);
 
 // Answers one message box with OK after checking its caption and its text.
 class ExpectMessageBox : public wxExpectModalBase<wxMessageDialog, ExpectMessageBox> {
@@ -121,6 +133,10 @@ class DefaultLogFolderUnderTest {
     std::vector<std::filesystem::path> m_created;
 };
 
+// Writes into `logs` a scan log and three maps whose post is divided into
+// three segments; returns the log's path.
+wxString WriteDividedCar(const class TempFolder& logs);
+
 // The main window for one test: built (answering whatever its constructor
 // asks inside the caller's wxTEST_DIALOG), shown, and destroyed at the end.
 class FrameUnderTest {
@@ -132,7 +148,7 @@ class FrameUnderTest {
 
     QuillaneFrame& Frame() const { return *m_frame; }
     wxWindow* Control(const wxString& windowName) const;
-    wxComboBox* SegmentSelector() const;
+    wxChoice* SegmentSelector() const;
     wxString StatusText() const;
 
     void PickLogFile(const wxString& path) const;
@@ -140,9 +156,13 @@ class FrameUnderTest {
     void PressCopy() const;
     void ChooseMode(bool measuringValues) const;
     void SelectMenuItem(wxWindowID id) const;
+    // Brings the window to the front with the keyboard's focus in it, as a
+    // click on it would; returns whether it has the focus.
+    bool TakeKeyboardFocus() const;
     // Clicks the control with the real mouse, through the system's input, and
     // lets the toolkit handle what the click brings for a while.
     void ClickWithTheMouse(const wxString& windowName) const;
+    void ClickAt(const wxPoint& onScreen) const;
 
   private:
     QuillaneFrame* m_frame;

@@ -2,7 +2,7 @@
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/combobox.h>
+#include <wx/choice.h>
 #include <wx/filepicker.h>
 #include <wx/hyperlink.h>
 #include <wx/menu.h>
@@ -110,10 +110,10 @@ TEST_F(MainWindow, ShowsItsControlsAsLaidOut) {
     EXPECT_EQ(panel->GetBackgroundColour(), wxColour(204, 224, 224));
     ExpectControlsLaidOutFor(window, frame.GetDPI().y);
 
-    // Creation order is the tab order.
+    // Creation order is the tab order: top to bottom, the help link last.
     const wxWindowList& children = panel->GetChildren();
-    const char* order[] = {"ID_RADIOBUTTON1", "ID_RADIOBUTTON2",    "ID_COMBOBOX1",
-                           "ID_BUTTON2",      "ID_FILEPICKERCTRL1", "Quick Help Guide"};
+    const char* order[] = {"ID_FILEPICKERCTRL1", "ID_RADIOBUTTON1", "ID_RADIOBUTTON2",
+                           "ID_BUTTON2",         "ID_COMBOBOX1",    "Quick Help Guide"};
     ASSERT_EQ(children.size(), 6u);
     size_t n = 0;
     for (const wxWindow* child : children) {
@@ -137,7 +137,6 @@ TEST_F(MainWindow, StartsInAdaptationsModeWithTheSelectorHidden) {
     EXPECT_TRUE(dynamic_cast<wxRadioButton*>(window.Control("ID_RADIOBUTTON2"))->GetValue());
     EXPECT_FALSE(window.SegmentSelector()->IsShown());
     EXPECT_EQ(window.SegmentSelector()->GetCount(), 0u);
-    EXPECT_TRUE(window.SegmentSelector()->HasFlag(wxCB_READONLY));
     EXPECT_TRUE(
         dynamic_cast<wxFilePickerCtrl*>(window.Control("ID_FILEPICKERCTRL1"))->GetPath().empty());
     EXPECT_EQ(window.StatusText(), "Current folder: " + Native("/data/Dovrel Logs/"));
@@ -148,7 +147,7 @@ TEST_F(MainWindow, MenusCarryTheirLabelsAndHelp) {
     wxMenuBar* menus = window.Frame().GetMenuBar();
     ASSERT_EQ(menus->GetMenuCount(), 2u);
     EXPECT_EQ(menus->GetMenuLabel(0), "&File");
-    EXPECT_EQ(menus->GetMenuLabel(1), "Settings");
+    EXPECT_EQ(menus->GetMenuLabel(1), "&Settings");
     wxMenuItem* quit = menus->FindItem(QuillaneFrame::ID_MENUITEM1);
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->GetItemLabelText(), "Quit");

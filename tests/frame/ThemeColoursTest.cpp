@@ -1,0 +1,119 @@
+// The window's colours under the system's theme, measured on the screen.
+#include <gtest/gtest.h>
+#include <wx/radiobut.h>
+#include <wx/utils.h>
+
+#include <fstream>
+#include <map>
+#include <tuple>
+
+#include "FrameTesting.h"
+#include "TempFolder.h"
+#include "WindowColours.h"
+
+namespace {
+
+TEST(ThemeColours, ContrastFollowsTheGuidelinesFormula) {
+    const struct {
+        wxColour a, b;
+        double ratio;
+    } cases[] = {
+        {*wxBLACK, *wxWHITE, 21.0},
+        {*wxWHITE, *wxBLACK, 21.0},
+        {kTealBackground, kTealBackground, 1.0},
+        {wxColour(118, 118, 118), *wxWHITE, 4.54},  // the lightest grey readable on white
+        {wxColour(238, 238, 236), kTealBackground, 1.18},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << c.a.GetAsString().utf8_str();
+    }
+}
+
+using Rgb = std::tuple<unsigned char, unsigned char, unsigned char>;
+
+wxColour PixelAt(const wxImage& image, int x, int y) {
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+// A radio button's label as drawn: the colour behind it (the most common
+// one in the button) and the contrast of its text against that colour (the
+// pixel that stands out most in the text's own box, right of the round
+// indicator; a neighbour may reach into the button's corners).
+struct DrawnLabel {
+    wxColour background;
+    double contrast = 1.0;
+};
+
+DrawnLabel MeasureLabel(const wxImage& image, const wxSize& text) {
+    std::map<Rgb, int> counts;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            ++counts[{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}];
+        }
+    }
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    DrawnLabel label;
+    label.background =
+        wxColour(std::get<0>(most->first), std::get<1>(most->first), std::get<2>(most->first));
+    const int top = std::max(0, (image.GetHeight() - text.y) / 2);
+    const int bottom = std::min(image.GetHeight(), top + text.y);
+    const auto columnContrast = [&](int x) {
+        double best = 1.0;
+        for (int y = top; y < bottom; ++y) {
+            best = std::max(best, ContrastRatio(PixelAt(image, x, y), label.background));
+        }
+        return best;
+    };
+    // The indicator, then the gap after it; the label is what follows.
+    const double ink = 1.1;
+    int x = 0;
+    while (x < image.GetWidth() && columnContrast(x) < ink) {
+        ++x;
+    }
+    while (x < image.GetWidth() && columnContrast(x) >= ink) {
+        ++x;
+    }
+    const int end = std::min(image.GetWidth(), x + text.x);
+    for (; x < end; ++x) {
+        label.contrast = std::max(label.contrast, columnContrast(x));
+    }
+    return label;
+}
+
+// Run by tests/process/theme_contrast.sh once for each theme, which it names
+// in TOVRISK_THEME_UNDER_TEST ("light", or "dark" for a dark or high-contrast
+// one); the measurements go to TOVRISK_THEME_REPORT for its table.
+TEST(ThemeColours, ModeLabelsStandOutFromWhatIsBehindThem) {
+    wxString theme;
+    if (!wxGetEnv("TOVRISK_THEME_UNDER_TEST", &theme)) {
+        GTEST_SKIP() << "run under each theme by tests/process/theme_contrast.sh";
+    }
+    TempFolder logs;
+    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
+    FrameUnderTest window;
+    ASSERT_TRUE(window.TakeKeyboardFocus());
+    ProcessEventsUntil([] { return false; }, 500);  // drawn
+
+    wxString report;
+    wxGetEnv("TOVRISK_THEME_REPORT", &report);
+    for (const char* name : {"ID_RADIOBUTTON1", "ID_RADIOBUTTON2"}) {
+        auto* radio = dynamic_cast<wxRadioButton*>(window.Control(name));
+        const wxImage drawn = CaptureScreen(radio->GetScreenRect());
+        ASSERT_TRUE(drawn.IsOk());
+        const DrawnLabel label = MeasureLabel(drawn, radio->GetTextExtent(radio->GetLabel()));
+        EXPECT_GE(label.contrast, kReadableContrast)
+            << radio->GetLabel() << " on " << label.background.GetAsString().utf8_str();
+        if (theme == "light") {
+            EXPECT_EQ(label.background, kTealBackground) << radio->GetLabel();
+        }
+        if (!report.empty()) {
+            std::ofstream(report.ToStdString(), std::ios::app)
+                << theme << '|' << radio->GetLabel() << '|'
+                << label.background.GetAsString(wxC2S_CSS_SYNTAX) << '|' << label.contrast << '\n';
+        }
+    }
+}
+
+}  // namespace
