@@ -1,0 +1,171 @@
+// Reads what a Windows screen reader would speak for Tovrisk's main window:
+// waits for the window "CM Tovrisk 0.8", then asks Active Accessibility
+// (oleacc) for the name, role and value of every child window that takes
+// the focus, and of the status bar. Prints one UTF-8 line per window:
+//   class<TAB>role<TAB>name<TAB>visible|hidden<TAB>value
+// A window takes the focus when it has a tab stop (WS_TABSTOP), or is a
+// radio button: Windows keeps the tab stop on the checked button of a group
+// only, and the arrow keys reach the others. A window holding controls of
+// its own (WS_EX_CONTROLPARENT, such as the file picker around its field
+// and button) passes the focus on to them, as the dialog keys of Windows
+// do, and is left out.
+// Ends with 0 when the window was found, 2 when it did not appear in 30 s.
+// windows.h first: oleacc.h builds on its types.
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+const wchar_t kTitle[] = L"CM Tovrisk 0.8";
+const wchar_t kStatusBarClass[] = L"msctls_statusbar32";
+
+std::string ToUtf8(const std::wstring& text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                        nullptr, nullptr);
+    return out;
+}
+
+// Tabs and line breaks inside a name would break the table's columns.
+std::wstring OneField(std::wstring text) {
+    for (wchar_t& c : text) {
+        if (c == L'\t' || c == L'\r' || c == L'\n') {
+            c = L' ';
+        }
+    }
+    return text;
+}
+
+std::wstring TakeBstr(BSTR text) {
+    std::wstring out = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
+    SysFreeString(text);
+    return out;
+}
+
+VARIANT Self() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+std::wstring RoleText(IAccessible& object) {
+    VARIANT role;
+    VariantInit(&role);
+    if (FAILED(object.get_accRole(Self(), &role))) {
+        return L"(no role)";
+    }
+    std::wstring text;
+    if (role.vt == VT_I4) {
+        wchar_t buffer[128] = {};
+        GetRoleTextW(static_cast<DWORD>(role.lVal), buffer, ARRAYSIZE(buffer));
+        text = buffer;
+    } else if (role.vt == VT_BSTR) {
+        text = std::wstring(role.bstrVal, SysStringLen(role.bstrVal));
+    }
+    VariantClear(&role);
+    return text;
+}
+
+struct Row {
+    std::wstring className, role, name, value;
+    bool visible = false;
+};
+
+Row Describe(HWND window) {
+    Row row;
+    wchar_t className[256] = {};
+    GetClassNameW(window, className, ARRAYSIZE(className));
+    row.className = className;
+    row.visible = IsWindowVisible(window) != FALSE;
+    IAccessible* object = nullptr;
+    // __uuidof, not IID_IAccessible: MinGW's oleacc import library offers
+    // that name as a function thunk too, and linking against it passes the
+    // thunk's code bytes as the interface id (E_NOINTERFACE).
+    const HRESULT result =
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&object));
+    if (FAILED(result) || object == nullptr) {
+        wchar_t text[64] = {};
+        wsprintfW(text, L"(no accessible object: 0x%08lX)", static_cast<unsigned long>(result));
+        row.role = text;
+        return row;
+    }
+    row.role = RoleText(*object);
+    BSTR text = nullptr;
+    if (SUCCEEDED(object->get_accName(Self(), &text))) {
+        row.name = TakeBstr(text);
+    }
+    // The value: an edit's text, a combo box's choice, and a place where a
+    // status bar's text may be found when its name is empty.
+    text = nullptr;
+    if (SUCCEEDED(object->get_accValue(Self(), &text))) {
+        row.value = TakeBstr(text);
+    }
+    object->Release();
+    return row;
+}
+
+BOOL CALLBACK PrintControl(HWND window, LPARAM) {
+    wchar_t className[256] = {};
+    GetClassNameW(window, className, ARRAYSIZE(className));
+    const bool statusBar = lstrcmpiW(className, kStatusBarClass) == 0;
+    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+    const LONG_PTR buttonType = style & BS_TYPEMASK;
+    const bool radioButton = lstrcmpiW(className, L"Button") == 0 &&
+                             (buttonType == BS_RADIOBUTTON || buttonType == BS_AUTORADIOBUTTON);
+    const LONG_PTR extendedStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+    const bool takesFocus =
+        radioButton || ((style & WS_TABSTOP) != 0 && (extendedStyle & WS_EX_CONTROLPARENT) == 0);
+    if (!statusBar && !takesFocus) {
+        return TRUE;
+    }
+    const Row row = Describe(window);
+    const std::string line = ToUtf8(OneField(row.className)) + '\t' + ToUtf8(OneField(row.role)) +
+                             '\t' + ToUtf8(OneField(row.name)) + '\t' +
+                             (row.visible ? "visible" : "hidden") + '\t' +
+                             ToUtf8(OneField(row.value)) + '\n';
+    fwrite(line.data(), 1, line.size(), stdout);
+    return TRUE;
+}
+
+}  // namespace
+
+int main() {
+    // Lines end in \n alone, as on Linux, so that the tables read alike.
+    _setmode(_fileno(stdout), _O_BINARY);
+    // The frame exists, with its title, before its controls are made and it
+    // is shown: wait for it to be visible, then give it a moment to settle.
+    HWND frame = nullptr;
+    for (int attempt = 0; attempt < 300; ++attempt) {
+        frame = FindWindowW(nullptr, kTitle);
+        if (frame != nullptr && IsWindowVisible(frame)) {
+            break;
+        }
+        frame = nullptr;
+        Sleep(100);
+    }
+    if (frame == nullptr) {
+        fprintf(stderr, "no visible window titled 'CM Tovrisk 0.8' within 30 s\n");
+        return 2;
+    }
+    Sleep(500);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    EnumChildWindows(frame, PrintControl, 0);
+    fflush(stdout);
+    CoUninitialize();
+    return 0;
+}

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Every control of the main window that takes the focus has a name a screen
+# reader speaks, read from the running program through the platform's own
+# accessibility interface, as a screen reader reads it:
+#  - Linux: AT-SPI (atspi_names.py), on a session bus of the test's own, on
+#    which the toolkit starts the accessibility bus when it first asks for it.
+#  - Windows, under Wine: Active Accessibility (MsaaNames.cpp, built as
+#    msaa_names.exe) of every window that takes the focus, and of the status
+#    bar.
+# Prints the table that was read, then checks that no such control is
+# unnamed, that each control's expected name is there exactly once, and that
+# the status bar's text "Current folder: <log folder>" can be read.
+# Usage: accessible_names.sh PROGRAM [RUNNER MSAA_READER_EXE]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+runner=${2:-}
+reader=${3:-}
+
+if [[ -n $runner && -z $reader ]]; then
+    echo "FAIL: with a runner, the path of msaa_names.exe is needed too"; exit 1
+fi
+# GTK loads its accessibility bridge unless NO_AT_BRIDGE is set; the whole
+# test runs again inside a session bus of its own.
+if [[ -z $runner && -z ${TOVRISK_ACCESSIBILITY_SESSION:-} ]]; then
+    unset NO_AT_BRIDGE
+    TOVRISK_ACCESSIBILITY_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$here/window_helpers.sh"
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/bin" "$work/logs"
+name=$(basename "$program")
+cp "$program" "$work/bin/$name"
+printf 'LogDirectory: %s/logs/\r\n' "$work" > "$work/bin/tovrisk.txt"
+
+cd "$work"
+if [[ -n $runner ]]; then
+    "$runner" "$work/bin/$name" > "$work/out.log" 2>&1 &
+else
+    "$work/bin/$name" > "$work/out.log" 2>&1 &
+fi
+pid=$!
+window=$(wait_for_window '^CM Tovrisk 0\.8$')
+if [[ -z $window ]]; then
+    echo "FAIL: no window titled 'CM Tovrisk 0.8' appeared"; cat "$work/out.log"; exit 1
+fi
+
+read_table() {
+    if [[ -n $runner ]]; then
+        "$runner" "$reader" "$@" | tr -d '\r'
+    else
+        /usr/bin/python3 "$here/atspi_names.py" "$@"
+    fi
+}
+if ! read_table > "$work/table.txt"; then
+    echo "FAIL: the accessibility reader could not read the window"; exit 1
+fi
+if [[ -n $runner ]]; then
+    echo "class | role | name | visible | value"
+else
+    echo "role | name | showing"
+fi
+sed 's/\t/ | /g' "$work/table.txt"
+
+# The rows, with the columns split at tabs: bash's read would merge the
+# empty fields of unnamed controls if it split at the tabs themselves.
+failures=()
+names=()
+status_rows=0
+status_text=""
+while IFS=$'\037' read -r first second third fourth fifth; do
+    if [[ -n $runner ]]; then
+        class=$first role=$second label=$third value=$fifth
+        what="$class ($role, $fourth)"
+        [[ ${class,,} == msctls_statusbar32 ]] && is_status=1 || is_status=0
+    else
+        role=$first label=$second value=""
+        what="$role ($third)"
+        [[ $role == "status bar" ]] && is_status=1 || is_status=0
+    fi
+    if ((is_status)); then
+        status_rows=$((status_rows + 1))
+        status_text=${label:-$value}
+        continue
+    fi
+    [[ -n $label ]] || failures+=("the focusable $what has no name")
+    # Windows gives a toolkit window with no text its internal window name.
+    [[ ! $label =~ ^ID_[A-Z0-9_]+$ ]] || failures+=("the focusable $what is named '$label'")
+    names+=("$label")
+done < <(tr '\t' '\037' < "$work/table.txt")
+
+for expected in "Dovrel scan log" "Browse" "Measuring Values" "Adaptations" "Copy!" "Segment" \
+    "Quick Help Guide"; do
+    count=0
+    for label in "${names[@]}"; do
+        [[ $label == "$expected" ]] && count=$((count + 1))
+    done
+    [[ $count -eq 1 ]] || failures+=("$count focusable controls are named '$expected', not one")
+done
+
+# Under Wine the folder may be shown in a Windows form (Z:\tmp\...\logs\,
+# or the Unix path with a backslash added): only the test's own folder at its
+# end is checked there.
+if [[ $status_rows -ne 1 ]]; then
+    failures+=("$status_rows status bars were read, not one")
+elif [[ -n $runner ]]; then
+    [[ $status_text =~ ^"Current folder: ".*"${work##*/}"[/\\]logs[/\\]+$ ]] ||
+        failures+=("the status bar reads '$status_text', not 'Current folder: ...${work##*/}\\logs\\'")
+else
+    [[ $status_text == "Current folder: $work/logs/" ]] ||
+        failures+=("the status bar reads '$status_text', not 'Current folder: $work/logs/'")
+fi
+
+# On Linux the whole tree shows where an expected control went.
+if ((${#failures[@]})) && [[ -z $runner ]]; then
+    echo "-- the whole accessible tree:"
+    read_table --tree || true
+fi
+
+if quit_with_alt_f4 "$window" "$pid"; then
+    wait "$pid" || true
+    pid=""
+else
+    echo "note: the program did not end after Alt+F4; it is killed"
+fi
+
+if ((${#failures[@]})); then
+    printf 'FAIL: %s\n' "${failures[@]}"
+    exit 1
+fi
+echo "PASS"

@@ -1,0 +1,114 @@
+"""Reads what a Linux screen reader would speak for Tovrisk's main window.
+
+Finds the application "tovrisk" on the AT-SPI desktop of the current session
+bus (waiting up to 30 s for its window to show), walks its accessible tree
+and prints one line per control that takes the focus, and per status bar:
+
+    role<TAB>name<TAB>showing|hidden
+
+A control takes the focus when its accessible has the state FOCUSABLE; a
+combo box counts too, because GTK 3 gives the focus to the combo box's inner
+button, which has no accessible of its own, so the combo box never carries
+that state. With --tree the whole tree is printed instead, indented, for
+finding out what is there when the table lacks something.
+
+Run it with the system Python (/usr/bin/python3), which has python3-gi.
+Ends with 0 when the window was read, 2 when it did not appear.
+"""
+
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+APPLICATION = "tovrisk"
+WAIT_SECONDS = 30
+
+
+def showing_frame(app):
+    """The application's top-level frame once it is on screen, else None."""
+    for i in range(app.get_child_count()):
+        child = app.get_child_at_index(i)
+        if (child is not None and child.get_role() == Atspi.Role.FRAME
+                and child.get_state_set().contains(Atspi.StateType.SHOWING)):
+            return child
+    return None
+
+
+def find_application(name, seconds):
+    """The application's accessible once its frame shows; None after `seconds`."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        try:
+            desktop = Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                if app is not None and app.get_name() == name and showing_frame(app):
+                    return app
+        except GLib.Error:
+            pass  # an application that went away while being asked
+        time.sleep(0.3)
+    return None
+
+
+def one_field(text):
+    """The text without tabs or line breaks, which would break the columns."""
+    return " ".join((text or "").replace("\t", " ").splitlines())
+
+
+def walk(node, depth=0):
+    """Yields (depth, accessible) for the node and everything below it."""
+    yield depth, node
+    try:
+        count = node.get_child_count()
+    except GLib.Error:
+        return
+    for i in range(count):
+        try:
+            child = node.get_child_at_index(i)
+        except GLib.Error:
+            continue
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def is_listed(node):
+    role = node.get_role()
+    if role in (Atspi.Role.STATUS_BAR, Atspi.Role.COMBO_BOX):
+        return True
+    return node.get_state_set().contains(Atspi.StateType.FOCUSABLE)
+
+
+def main(argv):
+    if hasattr(sys.stdout, "reconfigure"):
+        sys.stdout.reconfigure(encoding="utf-8")
+    tree = "--tree" in argv[1:]
+    app = find_application(APPLICATION, WAIT_SECONDS)
+    if app is None:
+        print(f"no application '{APPLICATION}' with a showing window on the AT-SPI desktop"
+              f" within {WAIT_SECONDS} s", file=sys.stderr)
+        return 2
+    # The window is shown after its controls and texts are set; a moment
+    # lets the toolkit's accessibility bridge catch up.
+    time.sleep(0.5)
+    for depth, node in walk(app):
+        try:
+            states = node.get_state_set()
+            role, name = node.get_role_name(), one_field(node.get_name())
+            showing = "showing" if states.contains(Atspi.StateType.SHOWING) else "hidden"
+            if tree:
+                focusable = states.contains(Atspi.StateType.FOCUSABLE)
+                print(f"{'  ' * depth}{role!r} name={name!r} {showing}"
+                      f"{' focusable' if focusable else ''}")
+            elif is_listed(node):
+                print(f"{role}\t{name}\t{showing}")
+        except GLib.Error as error:
+            print(f"{'  ' * depth}(unreadable: {error.message})", file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
