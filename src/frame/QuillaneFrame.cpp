@@ -204,9 +204,10 @@ void QuillaneFrame::BindCommands() {
 }
 
 // A change of theme while the tool runs: the teal stays only where the new
-// text colour is readable on it.
+// text colour is readable on it. The colours are chosen once the toolkit has
+// handled the change itself (on Windows it gives the frame a colour of its own).
 void QuillaneFrame::OnSystemColoursChanged(wxSysColourChangedEvent& event) {
-    ApplyWindowColours(*this, *m_panel);
+    CallAfter([this] { ApplyWindowColours(*this, *m_panel); });
     event.Skip();
 }
 

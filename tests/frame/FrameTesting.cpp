@@ -23,6 +23,7 @@
 #endif
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "PlatformPaths.h"
 #include "QuillaneFrame.h"
@@ -265,5 +266,53 @@ bool HasKeyboardFocus(const wxWindow& control) {
     return focus != nullptr && (focus == widget || gtk_widget_is_ancestor(focus, widget));
 #else
     return wxWindow::FindFocus() == &control;
+#endif
+}
+
+#ifdef __WINDOWS__
+namespace {
+const int kHighContrastElements[] = {COLOR_WINDOWTEXT, COLOR_BTNTEXT, COLOR_BTNFACE, COLOR_WINDOW};
+const COLORREF kHighContrastColours[] = {RGB(255, 255, 255), RGB(255, 255, 255), RGB(0, 0, 0),
+                                         RGB(0, 0, 0)};
+
+// Windows tells every top-level window of a change of the system's colours;
+// Wine's SetSysColors changes them without a word, so the test tells this
+// process's windows.
+void AnnounceColourChange() {
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND window, LPARAM) -> BOOL {
+            ::SendMessage(window, WM_SYSCOLORCHANGE, 0, 0);
+            return TRUE;
+        },
+        0);
+}
+}  // namespace
+#endif
+
+HighContrastWhileInScope::HighContrastWhileInScope() {
+#ifdef __WXGTK__
+    gchar* theme = nullptr;
+    g_object_get(gtk_settings_get_default(), "gtk-theme-name", &theme, nullptr);
+    m_savedTheme = theme != nullptr ? theme : "Adwaita";
+    g_free(theme);
+    g_object_set(gtk_settings_get_default(), "gtk-theme-name", "HighContrastInverse", nullptr);
+#else
+    for (const int element : kHighContrastElements) {
+        m_savedColours.push_back(::GetSysColor(element));
+    }
+    ::SetSysColors(static_cast<int>(std::size(kHighContrastElements)), kHighContrastElements,
+                   kHighContrastColours);
+    AnnounceColourChange();
+#endif
+}
+
+HighContrastWhileInScope::~HighContrastWhileInScope() {
+#ifdef __WXGTK__
+    g_object_set(gtk_settings_get_default(), "gtk-theme-name", m_savedTheme.c_str(), nullptr);
+#else
+    std::vector<COLORREF> saved(m_savedColours.begin(), m_savedColours.end());
+    ::SetSysColors(static_cast<int>(saved.size()), kHighContrastElements, saved.data());
+    AnnounceColourChange();
 #endif
 }

@@ -21,6 +21,21 @@ class QuillaneFrame;
 bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds);
 class wxChoice;
 
+// The system's colours turned to white text on black for one test, as a
+// high-contrast scheme has them, the way the user changes them: GTK's theme
+// setting, Windows' system colours. The old ones come back at the end.
+class HighContrastWhileInScope {
+  public:
+    HighContrastWhileInScope();
+    ~HighContrastWhileInScope();
+    HighContrastWhileInScope(const HighContrastWhileInScope&) = delete;
+    HighContrastWhileInScope& operator=(const HighContrastWhileInScope&) = delete;
+
+  private:
+    std::string m_savedTheme;
+    std::vector<unsigned long> m_savedColours;
+};
+
 // What the screen shows in the rectangle, read back from the display.
 wxImage CaptureScreen(const wxRect& onScreen);
 

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "FrameTesting.h"
+#include "QuillaneFrame.h"
 #include "TempFolder.h"
 #include "WindowColours.h"
 
@@ -114,6 +115,24 @@ TEST(ThemeColours, ModeLabelsStandOutFromWhatIsBehindThem) {
                 << label.background.GetAsString(wxC2S_CSS_SYNTAX) << '|' << label.contrast << '\n';
         }
     }
+}
+
+// The system turns to a high-contrast scheme while the tool runs, and back.
+TEST(ThemeColours, FollowsAChangeOfThemeWhileItRuns) {
+    TempFolder logs;
+    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
+    FrameUnderTest window;
+    wxWindow* panel = window.Control("ID_PANEL1");
+    ASSERT_EQ(panel->GetBackgroundColour(), kTealBackground) << "not a light theme";
+    {
+        const HighContrastWhileInScope highContrast;
+        EXPECT_TRUE(ProcessEventsUntil(
+            [&] { return !panel->UseBgCol() && !window.Frame().UseBgCol(); }, 3000))
+            << "the teal stayed";
+    }
+    EXPECT_TRUE(
+        ProcessEventsUntil([&] { return panel->GetBackgroundColour() == kTealBackground; }, 3000))
+        << "the teal did not come back";
 }
 
 }  // namespace
