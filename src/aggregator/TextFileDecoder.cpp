@@ -1,8 +1,8 @@
 #include "TextFileDecoder.h"
 
+#include "AnsiCodePage.h"
 #include "TextFileReader.h"
 
-#include <wx/convauto.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
 
@@ -213,10 +213,11 @@ bool HasUtf8ByteOrderMark(const unsigned char* bytes, size_t size) {
     return size >= 4 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
 }
 
-// The toolkit's way, for everything but plain UTF-8: decode with a fresh
-// wxConvAuto, then split the text as wxTextFile does.
+// The toolkit's way, for everything but plain UTF-8: decode by the
+// byte-order mark or in the user's ANSI code page, then split the text as
+// wxTextFile does.
 int AppendThroughToolkit(const char* bytes, size_t size, PostOutput& out) {
-    const wxString text(bytes, wxConvAuto(), size);
+    const wxString text = AnsiCodePage::Decode(bytes, size);
     int lines = 0;
     size_t lineStart = 0;
     const size_t length = text.length();

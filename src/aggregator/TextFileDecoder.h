@@ -30,7 +30,8 @@ class PostOutput {
 
 // Decodes whole text files into the lines of a post, exactly as wxTextFile
 // with wxConvAuto makes them: a byte-order mark chooses UTF-8, UTF-16 or
-// UTF-32, otherwise UTF-8 and, when that fails, the single-byte fallback; CR
+// UTF-32, otherwise UTF-8 and, when that fails, the user's ANSI code page
+// (AnsiCodePage::Decode); CR
 // LF, LF and a lone CR end a line, and an end at the very end adds no line.
 //
 // Each line is appended to `out.wide` followed by "\n" and, in UTF-8, to

@@ -4,7 +4,8 @@
 #include <wx/textfile.h>
 
 // Opens a text file for reading with automatic encoding detection (a BOM, else
-// UTF-8, else the single-byte fallback). A file that is missing, unreadable or
+// UTF-8, else the user's ANSI code page, else ISO-8859-1 for a byte that the
+// code page leaves undefined). A file that is missing, unreadable or
 // not a plain file leaves `file` without lines; an empty path never reaches
 // the toolkit, which asserts on it.
 bool OpenTextFileForReading(wxTextFile& file, const wxString& path);

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                "a\0\0\0\n\0\0\0b\0\0\0",
                                                16),
                                    "a\nb\n"},
-                      DecodingCase{"invalid UTF-8 falls back to Latin-1",
+                      DecodingCase{"invalid UTF-8 is read in the ANSI code page, 1252 here",
                                    "Gr\xFC\xDF"
                                    "e\r\n",
                                    kGruesse + "\n"}),

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <wx/convauto.h>
 #include <wx/textfile.h>
 
 #include <random>
 
 #include "TempFolder.h"
 #include "TextFileDecoder.h"
+#include "TextFileReader.h"
 
 namespace {
 
@@ -32,11 +32,12 @@ wxString Valid(const wxString& line) {
     return wxString(text);
 }
 
-// What wxTextFile with wxConvAuto makes of the file, in the decoder's form.
+// What wxTextFile with wxConvAuto makes of the file, in the decoder's form,
+// falling back to the user's ANSI code page as the program reads text files.
 Decoded ThroughTextFile(const wxString& path) {
     Decoded result;
     wxTextFile file;
-    file.Open(path, wxConvAuto());
+    OpenTextFileForReading(file, path);
     for (size_t n = 0; n < file.GetLineCount(); ++n) {
         const wxString line = Valid(file.GetLine(n));
         result.wide += line.ToStdWstring() + L"\n";

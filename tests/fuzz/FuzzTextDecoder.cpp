@@ -2,14 +2,21 @@
 // toolkit's own decoding and wxTextFile's split rule.
 #include <wx/convauto.h>
 
+#include "AnsiCodePage.h"
 #include "FuzzSupport.h"
 #include "TextFileDecoder.h"
 
 namespace {
 
-// What the toolkit makes of the bytes, as the post carries it.
+// What the toolkit makes of the bytes, as the post carries it: wxConvAuto
+// falling back to the user's ANSI code page, and to ISO-8859-1 for a byte
+// that the code page leaves undefined.
 void ThroughToolkit(const std::uint8_t* data, std::size_t size, PostOutput& out, int& lines) {
-    const wxString text(reinterpret_cast<const char*>(data), wxConvAuto(), size);
+    const char* bytes = reinterpret_cast<const char*>(data);
+    wxString text(bytes, wxConvAuto(AnsiCodePage::EncodingOf(AnsiCodePage::OfThisUser())), size);
+    if (text.empty() && size > 0) {
+        text = wxString(bytes, wxConvAuto(wxFONTENCODING_ISO8859_1), size);
+    }
     size_t start = 0;
     lines = 0;
     for (size_t i = 0; i < text.length(); ++i) {
