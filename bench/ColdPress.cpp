@@ -4,7 +4,7 @@
 // mode in fresh processes and compares them.
 //   tovrisk_cold_press generate large|typical FOLDER
 //       builds the log folder and writes FOLDER.inputs: the scan log, then
-//       the maps of the post in its order, one path a line
+//       the maps of the post in its order, one file name a line
 //   tovrisk_cold_press ours|straightforward|floor FOLDER
 //       one press; prints "name=milliseconds" for its phases and the total
 // The toolkit is started and a window shown before the clock runs, as the
@@ -45,11 +45,13 @@ std::string Separated(const std::string& folder) {
 #endif
 }
 
+// The inputs are kept as names in the folder, so that a folder made by the
+// native build serves the Windows build under Wine too.
 std::vector<std::string> ReadInputs(const std::string& folder) {
     std::ifstream list(folder + ".inputs");
     std::vector<std::string> inputs;
-    for (std::string line; std::getline(list, line);) {
-        inputs.push_back(line);
+    for (std::string name; std::getline(list, name);) {
+        inputs.push_back(Separated(folder) + name);
     }
     return inputs;
 }
@@ -63,9 +65,9 @@ int Generate(const std::string& size, const std::string& folder) {
     aggregator.ReadVin(log);
     aggregator.FindMapFiles(log, Separated(folder), true);
     std::ofstream list(folder + ".inputs");
-    list << log << '\n';
+    list << FileAggregator2::ExtractFileName(wxString::FromUTF8(log)).utf8_string() << '\n';
     for (const wxString& map : aggregator.m_mapFiles) {
-        list << map.utf8_string() << '\n';
+        list << FileAggregator2::ExtractFileName(map).utf8_string() << '\n';
     }
     return 0;
 }

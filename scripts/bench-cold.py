@@ -3,7 +3,10 @@ processes on a large and a typical log folder and prints the rows of the
 cold table. Each mode runs once first, so that the files are in the page
 cache (that warms the disk cache, not the process), then five times; the
 median counts.
-Usage: bench-cold.py PROGRAM FOLDER [RUNNER]   (RUNNER: Wine for the .exe)"""
+The folders are made by GENERATOR, a native build of the same program
+(PROGRAM itself when none is given): plain files, which Wine would take far
+longer to write; a folder made once serves both builds.
+Usage: bench-cold.py PROGRAM FOLDER [RUNNER [GENERATOR]]   (RUNNER: Wine for the .exe)"""
 import statistics
 import subprocess
 import sys
@@ -12,6 +15,7 @@ from pathlib import Path
 program, root = sys.argv[1], Path(sys.argv[2])
 runner = sys.argv[3:4]
 windows = bool(runner)
+generator = sys.argv[4] if len(sys.argv) > 4 else None
 runs = 5
 
 
@@ -42,8 +46,11 @@ def measure(folder, modes):
 
 for size in ("large", "typical"):
     if not (root / f"{size}.inputs").exists():
-        subprocess.run(runner + [program, "generate", size, host_path(root / size)], check=True,
-                       capture_output=True)
+        if generator:
+            command = [generator, "generate", size, str(root / size)]
+        else:
+            command = runner + [program, "generate", size, host_path(root / size)]
+        subprocess.run(command, check=True, capture_output=True)
 
 rows = []
 if windows:
