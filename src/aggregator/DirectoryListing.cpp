@@ -6,19 +6,25 @@
 #include "FileAggregator2.h"
 #include "PlatformPaths.h"
 
-#ifndef __WINDOWS__
+#include <memory>
+
+#ifdef __WINDOWS__
+#include <windows.h>
+
+#include <cwchar>
+#include <string>
+#else
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstring>
-#include <memory>
 #endif
 
 namespace {
 
-// The toolkit's first-file/next-file search; used on Windows, where it is
-// the system's own listing, and for folders given without a separator.
+// The toolkit's first-file/next-file search, for folders given without a
+// separator, whose last component it takes as a name pattern.
 std::vector<wxString> ListWithToolkitSearch(const wxString& folder, const wxString& needle) {
     std::vector<wxString> paths;
     for (wxString path = wxFindFirstFile(folder, wxFILE); !path.empty(); path = wxFindNextFile()) {
@@ -29,7 +35,50 @@ std::vector<wxString> ListWithToolkitSearch(const wxString& folder, const wxStri
     return paths;
 }
 
-#ifndef __WINDOWS__
+#ifdef __WINDOWS__
+
+struct FindCloser {
+    void operator()(HANDLE find) const { ::FindClose(find); }
+};
+
+// What the toolkit's search leaves out: folders, and hidden and system files.
+bool IsPlainVisibleFile(const WIN32_FIND_DATAW& data) {
+    return (data.dwFileAttributes &
+            (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) == 0;
+}
+
+// One pass of the system's listing, in its order, asking only for the
+// names and attributes (no short names) in large fetches: the same files as
+// the toolkit's search, with fewer and cheaper calls in a folder of years
+// of scans.
+std::vector<wxString> ListWithFindFirstFileEx(const wxString& folder, const wxString& needle) {
+    std::vector<wxString> paths;
+    WIN32_FIND_DATAW data{};
+    const HANDLE first =
+        ::FindFirstFileExW((folder + "*").wc_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                           nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (first == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_NO_MORE_FILES) {
+            wxLogSysError(error, "Cannot enumerate files in directory '%s'", folder);
+        }
+        return paths;
+    }
+    const std::unique_ptr<void, FindCloser> find(first);
+    const std::wstring needleChars = needle.ToStdWstring();
+    do {
+        if (IsPlainVisibleFile(data) &&
+            std::wcsstr(data.cFileName, needleChars.c_str()) != nullptr) {
+            paths.push_back(folder + data.cFileName);
+        }
+    } while (::FindNextFileW(find.get(), &data));
+    if (const DWORD error = ::GetLastError(); error != ERROR_NO_MORE_FILES) {
+        wxLogSysError(error, "Cannot enumerate files in directory '%s'", folder);
+    }
+    return paths;
+}
+
+#else
 
 bool IsAscii(const wxString& text) {
     for (const wxUniChar ch : text) {
@@ -99,12 +148,12 @@ std::vector<wxString> ListFilesWhoseNameContains(const wxString& folder, const w
     if (folder.empty()) {
         return {};
     }
-#ifdef __WINDOWS__
-    return ListWithToolkitSearch(folder, needle);
-#else
     if (!PlatformPaths::EndsWithSeparator(folder)) {
         return ListWithToolkitSearch(folder, needle);
     }
+#ifdef __WINDOWS__
+    return ListWithFindFirstFileEx(folder, needle);
+#else
     return ListWithReaddir(folder, needle);
 #endif
 }
