@@ -8,21 +8,24 @@
 
 namespace {
 
-// A segment on the clipboard, kept as its UTF-8 lines: the toolkit string
-// is made only when a program asks for the text (a paste, or the flush at
-// exit), so that a copy does not fill fresh memory with wide characters.
+// A segment on the clipboard, kept as the post's own bytes (UTF-8, CR LF):
+// the toolkit string, with line feeds, is made only when a program asks for
+// the text (a paste, or the flush at exit), so that a copy neither fills
+// fresh memory with wide characters nor rewrites the lines.
 class SegmentTextObject : public wxTextDataObject {
   public:
-    explicit SegmentTextObject(std::string lines) : m_lines(std::move(lines)) {}
+    explicit SegmentTextObject(std::string bytes) : m_bytes(std::move(bytes)) {}
 
     size_t GetTextLength() const override { return GetText().length() + 1; }
     wxString GetText() const override {
-        return wxString::FromUTF8Unchecked(m_lines.data(), m_lines.size());
+        const std::string lines =
+            FileAggregator2::WithoutCarriageReturns(m_bytes.data(), m_bytes.size());
+        return wxString::FromUTF8Unchecked(lines.data(), lines.size());
     }
-    void SetText(const wxString& text) override { m_lines = text.utf8_string(); }
+    void SetText(const wxString& text) override { m_bytes = text.utf8_string(); }
 
   private:
-    std::string m_lines;
+    std::string m_bytes;
 };
 
 }  // namespace
@@ -38,7 +41,7 @@ int FileAggregator2::CopySegment(int index) const {
     // always succeeds and a clipboard held by another program shows only
     // here, when the data cannot be set.
     const bool copied =
-        wxTheClipboard->SetData(new SegmentTextObject(SegmentLines(static_cast<size_t>(index))));
+        wxTheClipboard->SetData(new SegmentTextObject(SegmentBytes(static_cast<size_t>(index))));
     wxTheClipboard->Close();
     return copied ? m_segmentLineCounts[static_cast<size_t>(index)] : kClipboardUnavailable;
 }

@@ -2,6 +2,7 @@
 
 #ifdef __linux__
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #endif
@@ -11,15 +12,27 @@ namespace {
 #ifdef __linux__
 constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
 
-// Only the 2 MiB blocks that lie wholly in the text's room can be huge pages;
-// the advice is not needed for anything smaller.
-void AdviseHugePages(char* data, std::size_t size) {
-    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kHugePage - 1) & ~(kHugePage - 1);
-    const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kHugePage - 1);
+// Only the 2 MiB blocks that lie wholly in the room can be huge pages; the
+// pages of the whole room are then faulted in by the kernel in one pass
+// (MADV_POPULATE_WRITE, Linux 5.14; older kernels refuse it and the first
+// touch does the work as before).
+void PrepareFreshMemory(char* data, std::size_t size) {
+    const auto address = reinterpret_cast<std::uintptr_t>(data);
+    const auto hugeBegin = (address + kHugePage - 1) & ~(kHugePage - 1);
+    const auto hugeEnd = (address + size) & ~(kHugePage - 1);
+    if (hugeEnd > hugeBegin) {
+        madvise(reinterpret_cast<void*>(hugeBegin), hugeEnd - hugeBegin, MADV_HUGEPAGE);
+        return;
+    }
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = (address + page - 1) & ~(page - 1);
+    const auto end = (address + size) & ~(page - 1);
     if (end > begin) {
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
     }
 }
+#else
+void PrepareFreshMemory(char*, std::size_t) {}
 #endif
 
 }  // namespace
@@ -29,7 +42,16 @@ void ReserveLargeText(std::string& text, std::size_t capacity) {
         return;
     }
     text.reserve(capacity);
-#ifdef __linux__
-    AdviseHugePages(text.data(), text.capacity());
-#endif
+    PrepareFreshMemory(text.data(), text.capacity());
+}
+
+void GrowLargeBuffer(std::vector<char>& bytes, std::size_t size) {
+    if (size <= bytes.size()) {
+        return;
+    }
+    if (size > bytes.capacity()) {
+        bytes.reserve(size);
+        PrepareFreshMemory(bytes.data(), bytes.capacity());
+    }
+    bytes.resize(size);
 }

@@ -2,13 +2,17 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
-// Makes room for `capacity` bytes in `text`. A large text is asked to lie in
-// huge pages where the system offers them (Linux, transparent huge pages in
-// "madvise" or "always" mode): the first touch of fresh memory costs a
-// fault for every 4 KiB page otherwise, which in a fresh process is most of
-// the time a large post takes.
+// Makes room for `capacity` bytes in `text`, with its fresh memory made
+// ready at once: in a fresh process the first touch of every 4 KiB page of
+// fresh memory costs a fault, which is most of the time a large post takes.
+// On Linux the memory is asked to lie in huge pages (transparent huge pages
+// in "madvise" or "always" mode) and is faulted in by one call.
 void ReserveLargeText(std::string& text, std::size_t capacity);
+
+// Makes `bytes` at least `size` long, its fresh memory made ready the same way.
+void GrowLargeBuffer(std::vector<char>& bytes, std::size_t size);
 
 // The room that the post lines of a file of `bytes` bytes usually take: its
 // bytes, a CR for each line that ends with LF alone, and a little more.

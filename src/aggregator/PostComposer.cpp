@@ -162,11 +162,22 @@ bool FileAggregator2::SavePostFile() {
 
 std::string FileAggregator2::SegmentLines(size_t index) const {
     const Segment& segment = m_segments.at(index);
-    // Every CR of the post is the one of a line end: dropped, lines end with LF.
+    return WithoutCarriageReturns(m_post.data() + segment.begin, segment.size);
+}
+
+std::string FileAggregator2::SegmentBytes(size_t index) const {
+    const Segment& segment = m_segments.at(index);
+    std::string bytes;
+    ReserveLargeText(bytes, segment.size);
+    bytes.assign(m_post, segment.begin, segment.size);
+    return bytes;
+}
+
+std::string FileAggregator2::WithoutCarriageReturns(const char* text, size_t size) {
     std::string lines;
-    lines.reserve(segment.size);
-    const char* const end = m_post.data() + segment.begin + segment.size;
-    for (const char* p = m_post.data() + segment.begin; p < end;) {
+    ReserveLargeText(lines, size);
+    const char* const end = text + size;
+    for (const char* p = text; p < end;) {
         const char* const cr = std::find(p, end, '\r');
         lines.append(p, cr);
         p = cr + (cr < end ? 1 : 0);

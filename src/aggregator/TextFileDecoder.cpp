@@ -1,6 +1,7 @@
 #include "TextFileDecoder.h"
 
 #include "AnsiCodePage.h"
+#include "LargeText.h"
 #include "TextFileReader.h"
 
 #include <wx/file.h>
@@ -319,9 +320,7 @@ bool TextFileDecoder::ReadWholeFile(const wxString& path, std::vector<char>& byt
         return false;
     }
     const auto wanted = static_cast<size_t>(length);
-    if (bytes.size() < wanted) {
-        bytes.resize(wanted);
-    }
+    GrowLargeBuffer(bytes, wanted);
     while (size < wanted) {
         const ssize_t got = file.Read(bytes.data() + size, wanted - size);
         if (got == wxInvalidOffset) {

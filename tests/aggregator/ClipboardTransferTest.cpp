@@ -11,6 +11,25 @@
 
 namespace {
 
+#ifdef __WINDOWS__
+// What other Windows programs paste: the system's own Unicode text format.
+std::wstring RawWindowsClipboardText() {
+    std::wstring text;
+    if (!::OpenClipboard(nullptr)) {
+        return L"<clipboard could not be opened>";
+    }
+    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
+            text = chars;
+            ::GlobalUnlock(data);
+        }
+    }
+    ::CloseClipboard();
+    return text;
+}
+
+#endif
+
 class ClipboardTransfer : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -30,6 +49,24 @@ TEST_F(ClipboardTransfer, PutsTheChosenSegmentOnTheClipboard) {
     EXPECT_EQ(ReadClipboardText(), "first\nsegment\n");
     EXPECT_EQ(aggregator.CopySegment(2), 0);
     EXPECT_EQ(ReadClipboardText(), "");
+}
+
+// Letters of two and three bytes and one beyond U+FFFF (two UTF-16 units on
+// Windows): the whole text arrives, on every platform.
+TEST_F(ClipboardTransfer, KeepsEveryCharacterOfTheSegment) {
+    const std::string lines[] = {"Öl 90°C – ok", "Двигатель 🚗 1", "end"};
+    aggregator.m_post.clear();
+    for (const std::string& line : lines) {
+        aggregator.m_post += line + "\r\n";
+    }
+    aggregator.m_segments = {{0, aggregator.m_post.size()}};
+    aggregator.m_segmentLineCounts = {3};
+    EXPECT_EQ(aggregator.CopySegment(0), 3);
+    EXPECT_EQ(ReadClipboardText(),
+              wxString::FromUTF8(lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n"));
+#ifdef __WINDOWS__
+    EXPECT_EQ(RawWindowsClipboardText(), wxString::FromUTF8(aggregator.m_post).ToStdWstring());
+#endif
 }
 
 TEST_F(ClipboardTransfer, IndexOutsideTheSegmentsCopiesNothing) {
@@ -52,22 +89,6 @@ TEST_F(ClipboardTransfer, ReportsAClipboardThatCannotBeOpened) {
 }
 
 #ifdef __WINDOWS__
-// What other Windows programs paste: the system's own Unicode text format.
-std::wstring RawWindowsClipboardText() {
-    std::wstring text;
-    if (!::OpenClipboard(nullptr)) {
-        return L"<clipboard could not be opened>";
-    }
-    if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(::GlobalLock(data))) {
-            text = chars;
-            ::GlobalUnlock(data);
-        }
-    }
-    ::CloseClipboard();
-    return text;
-}
-
 TEST_F(ClipboardTransfer, WindowsClipboardHoldsCarriageReturnLineFeeds) {
     EXPECT_EQ(aggregator.CopySegment(0), 2);
     EXPECT_EQ(RawWindowsClipboardText(), L"first\r\nsegment\r\n");
