@@ -108,7 +108,7 @@ bool IsValidUtf8(const unsigned char* bytes, size_t size) {
 
 // The UTF-8 text alone of the bytes from `i` to `sliceEnd` (valid UTF-8):
 // the lines are the bytes themselves, each ended with CR LF, a NUL becomes
-// U+FFFD. Moves `i` past the slice (a sequence may run past its end) and
+// U+FFFD. Text whose lines end with CR LF already is copied in long runs. Moves `i` past the slice (a sequence may run past its end) and
 // `lineStart` to the start of the open line; returns the lines ended.
 int AppendValidUtf8Lines(const unsigned char* bytes, size_t& i, size_t sliceEnd, size_t size,
                          size_t& lineStart, PostOutput& out) {
@@ -125,11 +125,15 @@ int AppendValidUtf8Lines(const unsigned char* bytes, size_t& i, size_t sliceEnd,
             std::uint32_t cp = 0;
             i += DecodeMultiByte(bytes, i, size, cp);
         } else if (byte == '\n' || byte == '\r') {
-            out.utf8.append(chars + copyFrom, i - copyFrom);
-            out.utf8 += "\r\n";
             ++count;
-            i += (byte == '\r' && i + 1 < size && bytes[i + 1] == '\n') ? 2 : 1;
-            lineStart = copyFrom = i;
+            if (byte == '\r' && i + 1 < size && bytes[i + 1] == '\n') {
+                i += 2;  // already the post's line end: the bytes are copied as they are
+            } else {
+                out.utf8.append(chars + copyFrom, i - copyFrom);
+                out.utf8 += "\r\n";
+                copyFrom = ++i;
+            }
+            lineStart = i;
         } else if (byte == 0) {
             out.utf8.append(chars + copyFrom, i - copyFrom);
             out.utf8 += kReplacementUtf8;

@@ -6,10 +6,9 @@
 
 namespace {
 
-constexpr int kLayoutDpi = 96;
-
 int Scale(int value, int dpi) {
 #ifdef __WXMSW__
+    constexpr int kLayoutDpi = 96;
     // Rounded half away from zero, as the toolkit's FromDIP (MulDiv) rounds.
     return value == wxDefaultCoord
                ? value
