@@ -58,18 +58,18 @@ if windows:
     ours, floor = m["ours"], m["floor"]
     rows.append(("6 Wine discovery, large (50,000 files), vs FindFirstFileExW listing",
                  f"{ours['discovery']:.0f} ms", f"{floor['listing']:.0f} ms",
-                 ours["discovery"] / floor["listing"], "<= 1.2x"))
+                 ours["discovery"] / floor["listing"], "<= 1.1x"))
     rows.append(("6 Wine composition, large (420,324 lines), vs ReadFile/WriteFile copy",
                  f"{ours['compose']:.0f} ms", f"{floor['copy']:.0f} ms",
-                 ours["compose"] / floor["copy"], "<= 4x"))
+                 ours["compose"] / floor["copy"], "<= 2.5x"))
     rows.append(("6 Wine first press, large: VIN + discovery + composition",
                  f"{ours['vin']:.0f} + {ours['discovery']:.0f} + {ours['compose']:.0f} ms",
                  f"{floor['total']:.0f} ms", ours["total"] / floor["total"], "(no target)"))
 else:
     large = measure(root / "large", ["ours", "floor", "straightforward"])
     typical = measure(root / "typical", ["ours", "floor"])
-    for name, m, target in (("large (50,000 files, 420,324 lines)", large, 3),
-                            ("typical (5,000 files, 10,616 lines)", typical, 2)):
+    for name, m, target in (("large (50,000 files, 420,324 lines)", large, 1.5),
+                            ("typical (5,000 files, 10,616 lines)", typical, 1.25)):
         ours, floor = m["ours"], m["floor"]
         rows.append((f"5 cold first press, {name}, vs cold floor",
                      f"{ours['total']:.0f} ms", f"{floor['total']:.0f} ms",
