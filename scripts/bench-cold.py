@@ -2,11 +2,12 @@
 processes on a large and a typical log folder and prints the rows of the
 cold table. Each mode runs once first, so that the files are in the page
 cache (that warms the disk cache, not the process), then five times; the
-median counts.
+median counts. Every run starts with nothing left to write to the disk.
 The folders are made by GENERATOR, a native build of the same program
 (PROGRAM itself when none is given): plain files, which Wine would take far
 longer to write; a folder made once serves both builds.
 Usage: bench-cold.py PROGRAM FOLDER [RUNNER [GENERATOR]]   (RUNNER: Wine for the .exe)"""
+import os
 import statistics
 import subprocess
 import sys
@@ -27,6 +28,9 @@ def host_path(path):
 
 
 def run(mode, folder):
+    # Nothing another run wrote is left to write: a flush to the disk would
+    # otherwise also wait for that (ext4 commits its journal as a whole).
+    os.sync()
     out = subprocess.run(runner + [program, mode, host_path(folder)], capture_output=True,
                          text=True, check=True).stdout
     line = [l for l in out.splitlines() if "total=" in l][-1]
