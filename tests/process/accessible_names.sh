@@ -35,18 +35,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir -p "$work/bin" "$work/logs"
-name=$(basename "$program")
-cp "$program" "$work/bin/$name"
-printf 'LogDirectory: %s/logs/\r\n' "$work" > "$work/bin/tovrisk.txt"
-
 cd "$work"
-if [[ -n $runner ]]; then
-    "$runner" "$work/bin/$name" > "$work/out.log" 2>&1 &
-else
-    "$work/bin/$name" > "$work/out.log" 2>&1 &
-fi
-pid=$!
+start_program_copy "$program" "$runner" "$work"
 window=$(wait_for_window '^CM Tovrisk 0\.8$')
 if [[ -z $window ]]; then
     echo "FAIL: no window titled 'CM Tovrisk 0.8' appeared"; cat "$work/out.log"; exit 1

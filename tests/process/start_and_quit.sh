@@ -16,18 +16,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir -p "$work/bin" "$work/logs" "$work/elsewhere"
-name=$(basename "$program")
-cp "$program" "$work/bin/$name"
-printf 'LogDirectory: %s/logs/\r\n' "$work" > "$work/bin/tovrisk.txt"
-
+mkdir -p "$work/elsewhere"
 cd "$work/elsewhere"
-if [[ -n $runner ]]; then
-    "$runner" "$work/bin/$name" > "$work/out.log" 2>&1 &
-else
-    "$work/bin/$name" > "$work/out.log" 2>&1 &
-fi
-pid=$!
+start_program_copy "$program" "$runner" "$work"
 
 window=$(wait_for_window '^CM Tovrisk 0\.8$')
 if [[ -z $window ]]; then
