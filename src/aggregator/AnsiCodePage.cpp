@@ -113,8 +113,12 @@ wxFontEncoding EncodingOf(int codePage) {
     }
 }
 
+wxFontEncoding OfThisUserAsEncoding() {
+    return EncodingOf(OfThisUser());
+}
+
 wxString Decode(const char* bytes, std::size_t size) {
-    wxString text(bytes, wxConvAuto(EncodingOf(OfThisUser())), size);
+    wxString text(bytes, wxConvAuto(OfThisUserAsEncoding()), size);
     if (text.empty() && size > 0) {
         text = wxString(bytes, wxConvAuto(wxFONTENCODING_ISO8859_1), size);
     }

@@ -24,6 +24,9 @@ int OfThisUser();
 // The toolkit's encoding of a code page; 1252 for one it does not know.
 wxFontEncoding EncodingOf(int codePage);
 
+// The toolkit's encoding of the user's ANSI code page.
+wxFontEncoding OfThisUserAsEncoding();
+
 // The text of a file's bytes: by its byte-order mark, else UTF-8, else the
 // user's ANSI code page. Where even that fails (a byte the code page leaves
 // undefined) every byte is taken as ISO-8859-1, so that nothing is lost.

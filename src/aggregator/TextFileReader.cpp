@@ -18,7 +18,7 @@ bool OpenTextFileForReading(wxTextFile& file, const wxString& path) {
         // A byte that the code page leaves undefined fails the conversion;
         // the second try takes every byte and reports any real fault.
         const wxLogNull quiet;
-        if (file.Open(path, wxConvAuto(AnsiCodePage::EncodingOf(AnsiCodePage::OfThisUser())))) {
+        if (file.Open(path, wxConvAuto(AnsiCodePage::OfThisUserAsEncoding()))) {
             return true;
         }
     }

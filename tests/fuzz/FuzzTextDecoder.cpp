@@ -13,7 +13,7 @@ namespace {
 // that the code page leaves undefined.
 void ThroughToolkit(const std::uint8_t* data, std::size_t size, PostOutput& out, int& lines) {
     const char* bytes = reinterpret_cast<const char*>(data);
-    wxString text(bytes, wxConvAuto(AnsiCodePage::EncodingOf(AnsiCodePage::OfThisUser())), size);
+    wxString text(bytes, wxConvAuto(AnsiCodePage::OfThisUserAsEncoding()), size);
     if (text.empty() && size > 0) {
         text = wxString(bytes, wxConvAuto(wxFONTENCODING_ISO8859_1), size);
     }
