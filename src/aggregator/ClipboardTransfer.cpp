@@ -18,9 +18,7 @@ class SegmentTextObject : public wxTextDataObject {
 
     size_t GetTextLength() const override { return GetText().length() + 1; }
     wxString GetText() const override {
-        const std::string lines =
-            FileAggregator2::WithoutCarriageReturns(m_bytes.data(), m_bytes.size());
-        return wxString::FromUTF8Unchecked(lines.data(), lines.size());
+        return FileAggregator2::TextOfPostBytes(m_bytes.data(), m_bytes.size());
     }
     void SetText(const wxString& text) override { m_bytes = text.utf8_string(); }
 

@@ -45,13 +45,11 @@ class FileAggregator2 {
     // The text of a segment as it goes to the clipboard: its lines, each
     // ended with a line feed.
     wxString SegmentText(size_t index) const;
-    // The same in UTF-8.
-    std::string SegmentLines(size_t index) const;
     // The segment as the post's file holds it: UTF-8, lines ended by CR LF.
     std::string SegmentBytes(size_t index) const;
-    // Post text with its line ends made line feeds: every CR of the post is
-    // the one of a CR LF.
-    static std::string WithoutCarriageReturns(const char* text, size_t size);
+    // The toolkit text of bytes of the post, its line ends made line feeds
+    // (every CR of the post is the one of a CR LF).
+    static wxString TextOfPostBytes(const char* bytes, size_t size);
 
     bool m_segmented = false;
     wxString m_vin;

@@ -12,8 +12,8 @@ namespace {
 #ifdef __linux__
 constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
 
-// Only the 2 MiB blocks that lie wholly in the room can be huge pages; the
-// pages of the whole room are then faulted in by the kernel in one pass
+// A room that holds whole 2 MiB blocks has them asked to be huge pages (one
+// fault each). A smaller room is faulted in by the kernel in one pass
 // (MADV_POPULATE_WRITE, Linux 5.14; older kernels refuse it and the first
 // touch does the work as before).
 void PrepareFreshMemory(char* data, std::size_t size) {

@@ -160,11 +160,6 @@ bool FileAggregator2::SavePostFile() {
     return true;
 }
 
-std::string FileAggregator2::SegmentLines(size_t index) const {
-    const Segment& segment = m_segments.at(index);
-    return WithoutCarriageReturns(m_post.data() + segment.begin, segment.size);
-}
-
 std::string FileAggregator2::SegmentBytes(size_t index) const {
     const Segment& segment = m_segments.at(index);
     std::string bytes;
@@ -173,19 +168,19 @@ std::string FileAggregator2::SegmentBytes(size_t index) const {
     return bytes;
 }
 
-std::string FileAggregator2::WithoutCarriageReturns(const char* text, size_t size) {
+wxString FileAggregator2::TextOfPostBytes(const char* bytes, size_t size) {
     std::string lines;
     ReserveLargeText(lines, size);
-    const char* const end = text + size;
-    for (const char* p = text; p < end;) {
+    const char* const end = bytes + size;
+    for (const char* p = bytes; p < end;) {
         const char* const cr = std::find(p, end, '\r');
         lines.append(p, cr);
         p = cr + (cr < end ? 1 : 0);
     }
-    return lines;
+    return wxString::FromUTF8Unchecked(lines.data(), lines.size());
 }
 
 wxString FileAggregator2::SegmentText(size_t index) const {
-    const std::string lines = SegmentLines(index);
-    return wxString::FromUTF8Unchecked(lines.data(), lines.size());
+    const Segment& segment = m_segments.at(index);
+    return TextOfPostBytes(m_post.data() + segment.begin, segment.size);
 }

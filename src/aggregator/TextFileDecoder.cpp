@@ -108,7 +108,8 @@ bool IsValidUtf8(const unsigned char* bytes, size_t size) {
 
 // The UTF-8 text alone of the bytes from `i` to `sliceEnd` (valid UTF-8):
 // the lines are the bytes themselves, each ended with CR LF, a NUL becomes
-// U+FFFD. Text whose lines end with CR LF already is copied in long runs. Moves `i` past the slice (a sequence may run past its end) and
+// U+FFFD. Text whose lines end with CR LF already is copied in long runs.
+// Moves `i` past the slice (a sequence may run past its end) and
 // `lineStart` to the start of the open line; returns the lines ended.
 int AppendValidUtf8Lines(const unsigned char* bytes, size_t& i, size_t sliceEnd, size_t size,
                          size_t& lineStart, PostOutput& out) {
