@@ -2,6 +2,9 @@
 
 #include <wx/string.h>
 
+#include "PostDivider.h"
+#include "PostLimit.h"
+
 #include <string>
 #include <vector>
 
@@ -14,8 +17,9 @@ class FileAggregator2 {
     // Returned by CopySegment (and so by ComposePost) when the system
     // clipboard could not be opened and nothing was copied.
     static constexpr int kClipboardUnavailable = -1;
-    // A segment is closed once its line count exceeds this at the end of a map block.
-    static constexpr int kSegmentLineLimit = 10000;
+    // By default a segment is closed once its line count exceeds this at the
+    // end of a map block.
+    static constexpr int kSegmentLineLimit = PostLimit::kLines;
 
     FileAggregator2() = default;
     virtual ~FileAggregator2() = default;
@@ -29,7 +33,10 @@ class FileAggregator2 {
     static std::vector<wxString> ReadAddresses(const wxString& path);
     int FindMapFiles(const wxString& logFilePath, const wxString& logFolder, bool measuringValues);
 
-    int ComposePost(const wxString& logFilePath, const wxString& logFolder);
+    // Composes the post, divided as `limit` says, writes it to its file and
+    // copies its first segment; returns that segment's line count.
+    int ComposePost(const wxString& logFilePath, const wxString& logFolder,
+                    PostLimit limit = PostLimit::Lines());
     // Writes the composed post to "ChannelMapsPost.txt" in the log folder of
     // its press. A failure is logged and remembered, and the next call
     // tries again; true once the file holds the post.
@@ -38,10 +45,7 @@ class FileAggregator2 {
     int CopySegment(int index) const;
 
     // Where a segment lies in the post's text.
-    struct Segment {
-        size_t begin = 0;
-        size_t size = 0;
-    };
+    using Segment = PostSegment;
     // The text of a segment as it goes to the clipboard: its lines, each
     // ended with a line feed.
     wxString SegmentText(size_t index) const;

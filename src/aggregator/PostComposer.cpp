@@ -8,63 +8,42 @@
 #include "FileAggregator2.h"
 #include "LargeText.h"
 #include "PlatformPaths.h"
+#include "PostDivider.h"
 #include "TextFileDecoder.h"
 
 namespace {
 
-// Adds every line of the post to its text, which is the text of the output
-// file too, and closes segments at the end of map blocks that take them over
-// the line limit. The text is made in one string that takes over the memory
-// of the previous post and is sized for the whole post at once.
+// Adds every block of the post to its text, which is the text of the output
+// file too, and divides it into segments as it goes. The text is made in one
+// string that takes over the memory of the previous post and is sized for
+// the whole post at once.
 class PostBuilder : public PostOutput {
   public:
-    PostBuilder(std::string& previous, std::vector<FileAggregator2::Segment>& segments,
-                std::vector<int>& lineCounts, size_t expectedBytes)
-        : PostOutput(false), m_segments(segments), m_lineCounts(lineCounts) {
+    PostBuilder(std::string& previous, PostLimit limit,
+                std::vector<FileAggregator2::Segment>& segments, std::vector<int>& lineCounts,
+                size_t expectedBytes)
+        : PostOutput(false), m_divider(limit, utf8, segments, lineCounts) {
         utf8.swap(previous);
         utf8.clear();
         ReserveLargeText(utf8, expectedBytes);
-        StartSegment();
     }
 
-    void AddLine(const wxString& line) {
-        AppendPostLine(line, *this);
-        ++m_lineCount;
-    }
-
-    // Adds "[CODE]", every line of the file, one empty line and "[/CODE]".
-    // A file that cannot be read contributes no lines of its own.
-    void AddCodeBlockOf(const wxString& path) {
-        AddLine("[CODE]");
-        m_lineCount += m_decoder.AppendFile(path, *this);
-        CloseCodeBlock();
+    // Adds the name line, "[CODE]", every line of the file, one empty line
+    // and "[/CODE]". A file that cannot be read contributes no lines of its own.
+    void AddBlockOf(const wxString& name, const wxString& path) {
+        m_divider.BeginBlock(PostLineUtf8(name));
+        m_divider.EndBlock(m_decoder.AppendFile(path, *this));
     }
 
     // The same for lines already decoded.
-    void AddCodeBlockOfLines(const std::string& lines, int lineCount) {
-        AddLine("[CODE]");
+    void AddBlockOfLines(const wxString& name, const std::string& lines, int lineCount) {
+        m_divider.BeginBlock(PostLineUtf8(name));
         Expect(lines.size());
         utf8 += lines;
-        m_lineCount += lineCount;
-        CloseCodeBlock();
+        m_divider.EndBlock(lineCount);
     }
 
-    bool CloseSegmentIfOverLimit() {
-        if (m_lineCount <= FileAggregator2::kSegmentLineLimit) {
-            return false;
-        }
-        CloseSegment();
-        StartSegment();
-        return true;
-    }
-
-    // Keeps the last segment, unless it is empty because the previous block
-    // closed a segment exactly at the end of the post.
-    void Finish() {
-        if (m_lineCount > 0 || m_segments.empty()) {
-            CloseSegment();
-        }
-    }
+    void Finish() { m_divider.Finish(); }
 
     // Makes room for the file's text, growing at least twofold when the
     // estimate for the whole post was short.
@@ -76,26 +55,8 @@ class PostBuilder : public PostOutput {
     }
 
   private:
-    void CloseCodeBlock() {
-        AddLine(wxString());
-        AddLine("[/CODE]");
-    }
-
-    void StartSegment() {
-        m_begin = utf8.size();
-        m_lineCount = 0;
-    }
-
-    void CloseSegment() {
-        m_segments.push_back({m_begin, utf8.size() - m_begin});
-        m_lineCounts.push_back(m_lineCount);
-    }
-
-    std::vector<FileAggregator2::Segment>& m_segments;
-    std::vector<int>& m_lineCounts;
+    PostDivider m_divider;
     TextFileDecoder m_decoder;
-    size_t m_begin = 0;
-    int m_lineCount = 0;
 };
 
 // The size of the post, about: its files' room, with the names and tags.
@@ -109,7 +70,8 @@ size_t ExpectedPostBytes(const std::string& logLines, const std::vector<wxString
 
 }  // namespace
 
-int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& logFolder) {
+int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& logFolder,
+                                 PostLimit limit) {
     m_segments.clear();
     m_segmentLineCounts.clear();
     m_segmented = false;
@@ -121,14 +83,11 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
 
     {
         const DecodedLog& log = DecodeLog(logFilePath);
-        PostBuilder post(m_post, m_segments, m_segmentLineCounts,
+        PostBuilder post(m_post, limit, m_segments, m_segmentLineCounts,
                          ExpectedPostBytes(log.lines, m_mapFiles));
-        post.AddLine("AutoScan: " + m_vin);
-        post.AddCodeBlockOfLines(log.lines, log.lineCount);
+        post.AddBlockOfLines("AutoScan: " + m_vin, log.lines, log.lineCount);
         for (const wxString& mapFile : m_mapFiles) {
-            post.AddLine(ExtractFileName(mapFile));
-            post.AddCodeBlockOf(mapFile);
-            post.CloseSegmentIfOverLimit();
+            post.AddBlockOf(ExtractFileName(mapFile), mapFile);
         }
         post.Finish();
         m_post.swap(post.utf8);

@@ -278,6 +278,12 @@ std::wstring WithValidCharacters(const wchar_t* chars, size_t length) {
 
 }  // namespace
 
+std::string PostLineUtf8(const wxString& line) {
+    const std::wstring valid = WithValidCharacters(line.wc_str(), line.length());
+    const wxScopedCharBuffer encoded = wxConvUTF8.cWC2MB(valid.c_str(), valid.size(), nullptr);
+    return std::string(encoded.data(), encoded.length());
+}
+
 void AppendPostLine(const wxString& line, PostOutput& out) {
     const std::wstring valid = WithValidCharacters(line.wc_str(), line.length());
     if (out.WithWide()) {

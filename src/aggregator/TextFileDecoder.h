@@ -59,5 +59,9 @@ class TextFileDecoder {
     size_t m_size = 0;
 };
 
+// A line given as toolkit text in UTF-8, the way AppendFile makes it, without
+// its line end.
+std::string PostLineUtf8(const wxString& line);
+
 // Appends a line given as toolkit text in both forms, the way AppendFile does.
 void AppendPostLine(const wxString& line, PostOutput& out);

@@ -5,26 +5,16 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
-#include <wx/textfile.h>
 
-#include "AtomicFileWriter.h"
 #include "LogFolderDialog.h"
 #include "PlatformPaths.h"
 #include "QuillaneFrame.h"
-#include "SettingsLine.h"
-#include "TextFileReader.h"
 
 namespace {
 
 const wxString kSelectLocation = "Please select the location of the saved Map files.";
 const wxString kFolderNotFound =
     "Could not find directory specified. Please select the location of the saved Map files.";
-
-wxString FirstLineOf(const wxString& path) {
-    wxTextFile file;
-    OpenTextFileForReading(file, path);
-    return file.GetLineCount() > 0 ? file.GetLine(0) : wxString();
-}
 
 }  // namespace
 
@@ -38,7 +28,8 @@ void QuillaneFrame::LoadLogFolder() {
         return;
     }
 
-    if (const auto folder = SettingsLine::ParseFolder(FirstLineOf(m_settingsFilePath))) {
+    m_settings = Settings::Load(m_settingsFilePath);
+    if (const auto& folder = m_settings.LogFolder()) {
         m_logFolder = *folder;
         return;
     }
@@ -78,14 +69,11 @@ bool QuillaneFrame::AskForLogFolder(const wxString& message, const wxString& cap
     return true;
 }
 
-// Replaces the settings file with the one line for the current folder, as a
-// whole: a failed write leaves the previous setting as it was.
+// Replaces the settings file with the current folder and every other
+// setting, as a whole: a failed write leaves the previous settings as they were.
 void QuillaneFrame::SaveLogFolder() {
-    const wxString text = SettingsLine::Format(m_logFolder) + "\r\n";
-    const wxScopedCharBuffer line = text.utf8_str();
-    AtomicFileWriter file(m_settingsFilePath);
-    const bool written = file.Write(line.data(), line.length()) && file.Commit();
-    if (!written) {
+    m_settings.SetLogFolder(m_logFolder);
+    if (!m_settings.Save(m_settingsFilePath)) {
         wxLogError(
             "Could not save the log folder in \"%s\". The folder \"%s\" is used until "
             "Tovrisk is closed.",

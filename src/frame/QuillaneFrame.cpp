@@ -32,6 +32,7 @@ const wxWindowID QuillaneFrame::ID_MENUITEM1 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM2 = wxNewId();
 const wxWindowID QuillaneFrame::ID_STATUSBAR1 = wxNewId();
 const wxWindowID QuillaneFrame::ID_HYPERLINKCTRL1 = wxNewId();
+const wxWindowID QuillaneFrame::ID_MENUITEM3 = wxNewId();
 
 namespace {
 
@@ -167,6 +168,9 @@ void QuillaneFrame::CreateMenuBar() {
     auto* settingsMenu = new wxMenu();
     settingsMenu->Append(new wxMenuItem(settingsMenu, ID_MENUITEM2, _("Select Map Folder"),
                                         _("Select the folder Map files are saved"), wxITEM_NORMAL));
+    settingsMenu->Append(new wxMenuItem(settingsMenu, ID_MENUITEM3, _("&Forum Post Limit..."),
+                                        _("Choose how long each segment of a post may be"),
+                                        wxITEM_NORMAL));
     menuBar->Append(settingsMenu, _("&Settings"));
     SetMenuBar(menuBar);
 }
@@ -197,6 +201,7 @@ void QuillaneFrame::BindCommands() {
     Connect(ID_BUTTON2, wxEVT_BUTTON, wxCommandEventHandler(QuillaneFrame::OnCopy));
     Connect(ID_MENUITEM1, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnQuit));
     Connect(ID_MENUITEM2, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnSelectMapFolder));
+    Connect(ID_MENUITEM3, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnForumPostLimit));
     Connect(wxEVT_DPI_CHANGED, wxDPIChangedEventHandler(QuillaneFrame::OnDpiChanged));
     Connect(wxEVT_SYS_COLOUR_CHANGED,
             wxSysColourChangedEventHandler(QuillaneFrame::OnSystemColoursChanged));

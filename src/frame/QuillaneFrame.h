@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include "FileAggregator2.h"
+#include "Settings.h"
 
 class wxButton;
 class wxDPIChangedEvent;
@@ -33,6 +34,7 @@ class QuillaneFrame : public wxFrame {
     static const wxWindowID ID_PANEL1;
     static const wxWindowID ID_MENUITEM1;
     static const wxWindowID ID_MENUITEM2;
+    static const wxWindowID ID_MENUITEM3;
     static const wxWindowID ID_STATUSBAR1;
     static const wxWindowID ID_HYPERLINKCTRL1;
 
@@ -60,6 +62,9 @@ class QuillaneFrame : public wxFrame {
     void SaveLogFolder();
     bool AskForLogFolder(const wxString& message, const wxString& caption);
 
+    // The forum's limit of a post.
+    void OnForumPostLimit(wxCommandEvent& event);
+
     // The "Copy!" command.
     void OnCopy(wxCommandEvent& event);
     void ComposeAndReport();
@@ -74,6 +79,8 @@ class QuillaneFrame : public wxFrame {
     wxString m_settingsFilePath;
     wxString m_logFolder;
     wxString m_settingsFileName;
+    // Every setting of the settings file, the log folder as last saved.
+    Settings m_settings;
 
     wxButton* m_copyButton = nullptr;
     wxFilePickerCtrl* m_logFilePicker = nullptr;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The length of post text as the strictest forum engine counts it, so that a
+// text within a limit fits every common engine at that limit: each character
+// counts its UTF-8 bytes, except '&' (5), '<' and '>' (4 each) and '"' (6),
+// as phpBB counts them once escaped for HTML; a line break counts 2, as a
+// browser sends it as CR LF.
+//
+// Given the post's own bytes (UTF-8, every line ended by CR LF), that is one
+// for each byte, with the four characters above counting more.
+std::size_t ForumLength(const char* bytes, std::size_t size);
+
+inline std::size_t ForumLength(std::string_view bytes) {
+    return ForumLength(bytes.data(), bytes.size());
+}

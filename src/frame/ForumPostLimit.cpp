@@ -1,0 +1,26 @@
+// Settings > Forum Post Limit...: choosing how a post is divided.
+#include <wx/log.h>
+
+#include "PostLimitDialog.h"
+#include "QuillaneFrame.h"
+
+// A chosen limit is saved with every other setting and applies from the
+// next press, which composes anew when it changed.
+void QuillaneFrame::OnForumPostLimit(wxCommandEvent& WXUNUSED(event)) {
+    PostLimitDialog dialog(this, m_settings.GetPostLimit());
+    if (dialog.ShowModal() != wxID_OK) {
+        return;
+    }
+    const PostLimit chosen = dialog.Limit();
+    if (chosen != m_settings.GetPostLimit()) {
+        m_composeNeeded = true;
+    }
+    m_settings.SetPostLimit(chosen);
+    m_settings.SetLogFolder(m_logFolder);
+    if (!m_settings.Save(m_settingsFilePath)) {
+        wxLogError(
+            "Could not save the forum post limit in \"%s\". The limit is used until Tovrisk is "
+            "closed.",
+            m_settingsFilePath);
+    }
+}

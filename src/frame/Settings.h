@@ -1,0 +1,48 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <optional>
+#include <vector>
+
+#include "PostLimit.h"
+
+// The tool's settings, as the settings file "tovrisk.txt" keeps them: the
+// log folder on the first line, "LogDirectory: " and the folder (the one line
+// that older copies read), then a line for each further setting that is not
+// at its default, "PostLimit: 60000 characters" say. Every line ends with
+// CR LF; the file is UTF-8 without a byte-order mark.
+class Settings {
+  public:
+    static constexpr const char* kPostLimitKey = "PostLimit:";
+
+    // The settings of the file's lines. Only the first line holds the folder;
+    // the first PostLimit line the limit. A PostLimit line that cannot be
+    // read means the default and is kept as it is, to be written again
+    // until a limit is chosen.
+    static Settings FromLines(const std::vector<wxString>& lines);
+    // The settings of the file; one that is missing or unreadable has none.
+    static Settings Load(const wxString& path);
+
+    // The file's lines as written, each without its line end.
+    std::vector<wxString> Lines() const;
+    // Replaces the file as a whole with every setting; a failed write leaves
+    // the previous file as it was and returns false.
+    bool Save(const wxString& path) const;
+
+    const std::optional<wxString>& LogFolder() const { return m_logFolder; }
+    void SetLogFolder(const wxString& folder) { m_logFolder = folder; }
+
+    PostLimit GetPostLimit() const { return m_postLimit; }
+    void SetPostLimit(PostLimit limit);
+
+    // The PostLimit line's value: "60000 characters", or "10000 lines".
+    static wxString FormatPostLimit(PostLimit limit);
+    // No value for anything but those two forms, within the limit's range.
+    static std::optional<PostLimit> ParsePostLimit(const wxString& value);
+
+  private:
+    std::optional<wxString> m_logFolder;
+    PostLimit m_postLimit = PostLimit::Lines();
+    std::optional<wxString> m_unreadPostLimitLine;
+};
