@@ -25,10 +25,14 @@ void FailTestOnAssert(const wxString& file, int line, const wxString& func, cons
 
 // Any modal dialog that a test did not expect fails the test and is closed
 // at once, so that an unexpected question cannot hang the run. Hooks of
-// wxTEST_DIALOG are asked first and answer the expected ones.
+// wxTEST_DIALOG are asked first and answer the expected ones; a dialog that
+// a test drives with real input is named so (DrivenForReal) and shown.
 class FailUnexpectedDialogs : public wxModalDialogHook {
   protected:
     int Enter(wxDialog* dialog) override {
+        if (dialog->GetName().EndsWith(" (driven for real)")) {
+            return wxID_NONE;
+        }
         ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle().utf8_str() << "\"";
         return wxID_CANCEL;
     }
