@@ -13,9 +13,6 @@ constexpr std::string_view kOpenTag = "[CODE]\r\n";
 constexpr std::string_view kCloseTag = "[/CODE]\r\n";
 // The empty line that ends every block, then its closing tag.
 constexpr std::string_view kBlockEnd = "\r\n[/CODE]\r\n";
-// The most that one character and a line break count.
-constexpr std::size_t kWidestCharacterLine = 6 + 2;
-
 bool IsContinuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
@@ -111,11 +108,11 @@ void PostDivider::Finish() {
 void PostDivider::DivideBlock() {
     const auto limit = static_cast<std::size_t>(m_limit.CharacterCount());
     std::string name = m_post.substr(m_blockBegin, m_nameSize);
-    // A name so long that a further part would have no room for a character
-    // is cut for this block (no file system gives a name that long in a
-    // segment of 1000 characters or more, short of hundreds of '&').
-    const std::size_t nameRoom = limit - kLineEnd.size() - kOpenTag.size() - kBlockEnd.size() -
-                                 kContinued.size() - kWidestCharacterLine;
+    // A name that would take more than half of a further part is cut for
+    // this block, so that each part still holds a fair share of its lines
+    // (no file system gives a name that long in a segment of 1000
+    // characters or more, short of a name of hundreds of '&').
+    const std::size_t nameRoom = limit / 2 - kContinued.size();
     const bool nameCut = ForumLength(name) > nameRoom;
     if (nameCut) {
         name = CutToLength(name, nameRoom);

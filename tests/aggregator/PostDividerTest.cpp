@@ -351,6 +351,29 @@ TEST(PostDivision, BlocksStayWholeWhileTheyFitAndNameTheirContinuedParts) {
                                       "\r\n\r\n[/CODE]\r\n");
 }
 
+TEST(PostDivision, ANameTooLongForAnyPartIsCutWhereItMustBe) {
+    // 300 '&' count 1500: no part of 1000 characters could hold the name.
+    const Block block{"map" + std::string(300, '&') + ".csv", std::vector<std::string>(40, std::string(100, 'r'))};
+    const Post post = Divide(*PostLimit::Characters(1000), {Block{kLogName, {}}, block});
+    ASSERT_GT(post.segments.size(), 3u);
+    std::string lines;
+    for (std::size_t n = 1; n < post.segments.size(); ++n) {
+        const std::string segment = post.Segment(n);
+        EXPECT_LE(forum_engines::LongestMeasure(segment), 1000u) << "segment " << n + 1;
+        const std::vector<Part> parts = PartsOf(segment);
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_EQ(parts[0].name.rfind("map&&&", 0), 0u) << parts[0].name;
+        for (const std::string& line : parts[0].lines) {
+            lines += line + "\n";
+        }
+    }
+    std::string expected;
+    for (const std::string& line : block.lines) {
+        expected += line + "\n";
+    }
+    EXPECT_EQ(lines, expected + "\n");
+}
+
 TEST(PostDivision, ByLinesAsBeforeWholeBlocksClosedPastTenThousand) {
     const Block log{kLogName, std::vector<std::string>(9990, "l")};
     const Block first{"1.csv", std::vector<std::string>(2, "m")};
