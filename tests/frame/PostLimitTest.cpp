@@ -2,6 +2,7 @@
 // with the keyboard, and a press divided by characters in the window.
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -171,19 +172,29 @@ void Choose(PostLimitDialog& dialog, const wxString& radioName) {
 
 class ForumPostLimit : public ::testing::Test {
   protected:
-    // Presses the key and lets the window handle it.
-    static void Press(int key, int modifiers = wxMOD_NONE) {
-        wxUIActionSimulator keys;
-        keys.Char(key, modifiers);
-        ProcessEventsUntil([] { return false; }, 150);
-    }
-    // Settings > Forum Post Limit... by the keyboard: Alt+S, then F.
+    // Settings > Forum Post Limit... by the keyboard: Alt+S, then F once the
+    // menu is open (on Windows an open menu runs a loop of its own, in which
+    // the timer still fires). Returns once the item's command has run.
     void OpenFromTheMenuByKeyboard() const {
         ASSERT_TRUE(window.TakeKeyboardFocus());
-        Press('S', wxMOD_ALT);
-        ProcessEventsUntil([] { return false; }, 300);
-        Press('F');
-        ProcessEventsUntil([] { return false; }, 300);
+        QuillaneFrame& frame = window.Frame();
+        wxTimer chooser;
+        chooser.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char('F'); });
+        const auto opened = [&](wxMenuEvent& event) {
+            chooser.StartOnce(200);
+            event.Skip();
+        };
+        bool chosen = false;
+        const auto command = [&](wxCommandEvent& event) {
+            chosen = true;
+            event.Skip();
+        };
+        frame.Bind(wxEVT_MENU_OPEN, opened);
+        frame.Bind(wxEVT_MENU, command, QuillaneFrame::ID_MENUITEM3);
+        wxUIActionSimulator().Char('S', wxMOD_ALT);
+        EXPECT_TRUE(ProcessEventsUntil([&] { return chosen; }, 5000)) << "the menu item was not chosen";
+        frame.Unbind(wxEVT_MENU, command, QuillaneFrame::ID_MENUITEM3);
+        frame.Unbind(wxEVT_MENU_OPEN, opened);
     }
     std::string Settings(const std::string& limitLine = std::string()) const {
         return SettingsLineFor(logs.Folder()) + limitLine;

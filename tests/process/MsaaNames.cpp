@@ -1,5 +1,6 @@
 // Reads what a Windows screen reader would speak for Tovrisk's main window:
-// waits for the window "CM Tovrisk 0.8", then asks Active Accessibility
+// waits for the window "CM Tovrisk 0.8" (or the top-level window of the title
+// given as the argument, a dialog of the program), then asks Active Accessibility
 // (oleacc) for the name, role and value of every child window that takes
 // the focus, and of the status bar. Prints one UTF-8 line per window:
 //   class<TAB>role<TAB>name<TAB>visible|hidden<TAB>value
@@ -14,6 +15,7 @@
 #include <windows.h>
 
 #include <oleacc.h>
+#include <shellapi.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -142,16 +144,26 @@ BOOL CALLBACK PrintControl(HWND window, LPARAM) {
     return TRUE;
 }
 
+// The title asked for, from the command line in its wide form.
+std::wstring TitleAskedFor() {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::wstring title = arguments != nullptr && count > 1 ? arguments[1] : kTitle;
+    LocalFree(arguments);
+    return title;
+}
+
 }  // namespace
 
 int main() {
+    const std::wstring title = TitleAskedFor();
     // Lines end in \n alone, as on Linux, so that the tables read alike.
     _setmode(_fileno(stdout), _O_BINARY);
     // The frame exists, with its title, before its controls are made and it
     // is shown: wait for it to be visible, then give it a moment to settle.
     HWND frame = nullptr;
     for (int attempt = 0; attempt < 300; ++attempt) {
-        frame = FindWindowW(nullptr, kTitle);
+        frame = FindWindowW(nullptr, title.c_str());
         if (frame != nullptr && IsWindowVisible(frame)) {
             break;
         }
@@ -159,7 +171,7 @@ int main() {
         Sleep(100);
     }
     if (frame == nullptr) {
-        fprintf(stderr, "no visible window titled 'CM Tovrisk 0.8' within 30 s\n");
+        fprintf(stderr, "no visible window titled '%s' within 30 s\n", ToUtf8(title).c_str());
         return 2;
     }
     Sleep(500);

@@ -114,6 +114,47 @@ if ((${#failures[@]})) && [[ -z $runner ]]; then
     read_table --tree || true
 fi
 
+# The Forum Post Limit dialog, opened by the keyboard (Alt+S, then F): every
+# control that takes the focus is named, each choice by its own label.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+s
+sleep 0.5
+xdotool key --clearmodifiers f
+dialog=$(wait_for_window '^Forum Post Limit$')
+if [[ -z $dialog ]]; then
+    failures+=("Alt+S, F opened no window 'Forum Post Limit'")
+else
+    if [[ -n $runner ]]; then
+        read_table "Forum Post Limit" > "$work/dialog.txt" || failures+=("the dialog could not be read")
+        echo "-- Forum Post Limit: class | role | name | visible | value"
+    else
+        read_table --window "Forum Post Limit" > "$work/dialog.txt" || failures+=("the dialog could not be read")
+        echo "-- Forum Post Limit: role | name | showing"
+    fi
+    sed 's/\t/ | /g' "$work/dialog.txt"
+    dialog_names=()
+    while IFS=$'\037' read -r first second third fourth fifth; do
+        label=$([[ -n $runner ]] && echo "$third" || echo "$second")
+        [[ -n $label ]] || failures+=("a focusable control of the dialog ($first) has no name")
+        dialog_names+=("$label")
+    done < <(tr '\t' '\037' < "$work/dialog.txt")
+    for expected in "10000 lines" "vBulletin: 10000 characters" "SMF: 20000 characters" \
+        "Discourse: 32000 characters" "phpBB: 60000 characters" "MyBB: 65535 characters" \
+        "Another number of characters:" "Number of characters" "OK" "Cancel"; do
+        count=0
+        for label in "${dialog_names[@]}"; do
+            [[ $label == "$expected" ]] && count=$((count + 1))
+        done
+        [[ $count -eq 1 ]] || failures+=("$count controls of the dialog are named '$expected', not one")
+    done
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape
+    for _ in $(seq 1 50); do
+        xdotool search --onlyvisible --name '^Forum Post Limit$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+fi
+
 if quit_with_alt_f4 "$window" "$pid"; then
     wait "$pid" || true
     pid=""

@@ -10,7 +10,9 @@ A control takes the focus when its accessible has the state FOCUSABLE; a
 combo box counts too, because GTK 3 gives the focus to the combo box's inner
 button, which has no accessible of its own, so the combo box never carries
 that state. With --tree the whole tree is printed instead, indented, for
-finding out what is there when the table lacks something.
+finding out what is there when the table lacks something. With --window
+TITLE only the showing top-level window of that title is read (a dialog of
+the program), once it has appeared.
 
 Run it with the system Python (/usr/bin/python3), which has python3-gi.
 Ends with 0 when the window was read, 2 when it did not appear.
@@ -82,10 +84,24 @@ def is_listed(node):
     return node.get_state_set().contains(Atspi.StateType.FOCUSABLE)
 
 
+def showing_window(app, title, seconds):
+    """The application's showing top-level window of that title, else None."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        for i in range(app.get_child_count()):
+            child = app.get_child_at_index(i)
+            if (child is not None and child.get_name() == title
+                    and child.get_state_set().contains(Atspi.StateType.SHOWING)):
+                return child
+        time.sleep(0.3)
+    return None
+
+
 def main(argv):
     if hasattr(sys.stdout, "reconfigure"):
         sys.stdout.reconfigure(encoding="utf-8")
     tree = "--tree" in argv[1:]
+    title = argv[argv.index("--window") + 1] if "--window" in argv[1:] else None
     app = find_application(APPLICATION, WAIT_SECONDS)
     if app is None:
         print(f"no application '{APPLICATION}' with a showing window on the AT-SPI desktop"
@@ -94,7 +110,14 @@ def main(argv):
     # The window is shown after its controls and texts are set; a moment
     # lets the toolkit's accessibility bridge catch up.
     time.sleep(0.5)
-    for depth, node in walk(app):
+    root = app
+    if title is not None:
+        root = showing_window(app, title, WAIT_SECONDS)
+        if root is None:
+            print(f"no showing window '{title}' within {WAIT_SECONDS} s", file=sys.stderr)
+            return 2
+        time.sleep(0.5)
+    for depth, node in walk(root):
         try:
             states = node.get_state_set()
             role, name = node.get_role_name(), one_field(node.get_name())
