@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "FrameTesting.h"
+#include "PostLimitDialog.h"
 #include "QuillaneFrame.h"
 #include "TempFolder.h"
 #include "WindowColours.h"
@@ -115,6 +116,46 @@ TEST(ThemeColours, ModeLabelsStandOutFromWhatIsBehindThem) {
                 << label.background.GetAsString(wxC2S_CSS_SYNTAX) << '|' << label.contrast << '\n';
         }
     }
+}
+
+// The Forum Post Limit dialog keeps the system's colours: its choices stand
+// out under every theme. Run by tests/process/theme_contrast.sh as above.
+TEST(ThemeColours, ForumPostLimitLabelsStandOutFromWhatIsBehindThem) {
+    wxString theme;
+    if (!wxGetEnv("TOVRISK_THEME_UNDER_TEST", &theme)) {
+        GTEST_SKIP() << "run under each theme by tests/process/theme_contrast.sh";
+    }
+    TempFolder logs;
+    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
+    FrameUnderTest window;
+    PostLimitDialog dialog(&window.Frame(), PostLimit::Lines());
+    dialog.Show();
+    dialog.Raise();
+    ProcessEventsUntil([&] { return dialog.IsActive(); }, 3000);
+    ProcessEventsUntil([] { return false; }, 500);  // drawn
+
+    wxString report;
+    wxGetEnv("TOVRISK_THEME_REPORT", &report);
+    int measured = 0;
+    for (wxWindow* child : dialog.GetChildren()) {
+        auto* radio = dynamic_cast<wxRadioButton*>(child);
+        if (radio == nullptr) {
+            continue;
+        }
+        const wxImage drawn = CaptureScreen(radio->GetScreenRect());
+        ASSERT_TRUE(drawn.IsOk());
+        const DrawnLabel label = MeasureLabel(drawn, radio->GetTextExtent(radio->GetLabel()));
+        EXPECT_GE(label.contrast, kReadableContrast)
+            << radio->GetLabel() << " on " << label.background.GetAsString().utf8_str();
+        ++measured;
+        if (!report.empty()) {
+            std::ofstream(report.ToStdString(), std::ios::app)
+                << theme << '|' << "Forum Post Limit: " << radio->GetLabel() << '|'
+                << label.background.GetAsString(wxC2S_CSS_SYNTAX) << '|' << label.contrast << '\n';
+        }
+    }
+    EXPECT_EQ(measured, 7);
+    dialog.Hide();
 }
 
 // The system turns to a high-contrast scheme while the tool runs, and back.

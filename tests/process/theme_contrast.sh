@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Measures on the screen how the mode labels stand out under the system's
+# Measures on the screen how the mode labels, and the choices of the Forum
+# Post Limit dialog, stand out under the system's
 # light theme and under a dark one: on Linux GTK's Adwaita and Adwaita:dark,
 # under Wine the default colours and the high-contrast black scheme set in
 # the prefix's registry before the start (and put back at the end). The
@@ -23,10 +24,10 @@ run_under() {
     if [[ -n $runner ]]; then
         TOVRISK_THEME_UNDER_TEST=$theme \
             TOVRISK_THEME_REPORT=$("$runner" winepath -w "$report" 2>/dev/null | tr -d "\r") \
-            "$runner" "$tests" --gtest_filter='ThemeColours.ModeLabels*' --gtest_brief=1 || status=1
+            "$runner" "$tests" --gtest_filter='ThemeColours.*LabelsStandOut*' --gtest_brief=1 || status=1
     else
         env "$@" TOVRISK_THEME_UNDER_TEST=$theme TOVRISK_THEME_REPORT=$report \
-            "$tests" --gtest_filter='ThemeColours.ModeLabels*' --gtest_brief=1 || status=1
+            "$tests" --gtest_filter='ThemeColours.*LabelsStandOut*' --gtest_brief=1 || status=1
     fi
 }
 
@@ -57,6 +58,8 @@ fi
 echo "theme | label | behind it | contrast"
 tr -d '\r' <"$report" | awk -F'|' '{ printf "%s | %s | %s | %.1f:1\n", $1, $2, $3, $4 }'
 runs=$(wc -l <"$report")
-[[ $runs -eq 4 ]] || { echo "FAIL: $runs of 4 labels measured"; status=1; }
+# The two mode labels and the seven choices of the Forum Post Limit dialog,
+# under each of the two themes.
+[[ $runs -eq 18 ]] || { echo "FAIL: $runs of 18 labels measured"; status=1; }
 [[ $status -eq 0 ]] && echo "PASS"
 exit $status
