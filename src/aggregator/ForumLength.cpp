@@ -13,8 +13,8 @@ std::size_t ForumLength(const char* bytes, std::size_t size) {
         std::uint32_t chunkExtra = 0;
         for (std::size_t i = start; i < end; ++i) {
             const unsigned char c = p[i];
-            chunkExtra += (c == '&' ? 4u : 0u) + (c == '<' || c == '>' ? 3u : 0u) +
-                          (c == '"' ? 5u : 0u);
+            chunkExtra +=
+                (c == '&' ? 4u : 0u) + (c == '<' || c == '>' ? 3u : 0u) + (c == '"' ? 5u : 0u);
         }
         extra += chunkExtra;
     }

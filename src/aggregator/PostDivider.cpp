@@ -78,7 +78,8 @@ void PostDivider::EndBlockByCharacters(int blockLines) {
     // Every byte counts at least 1: a block of more bytes than the limit
     // cannot fit, and need not be counted whole.
     const std::size_t blockBytes = m_post.size() - m_blockBegin;
-    const std::size_t length = blockBytes <= limit ? Length(m_blockBegin, m_post.size()) : limit + 1;
+    const std::size_t length =
+        blockBytes <= limit ? Length(m_blockBegin, m_post.size()) : limit + 1;
     if (m_segmentLength + length <= limit) {
         m_segmentLength += length;
         m_segmentLines += blockLines;
@@ -123,8 +124,8 @@ void PostDivider::DivideBlock() {
 
     const std::size_t contentBegin = m_blockBegin + m_nameSize + kLineEnd.size() + kOpenTag.size();
     const std::size_t contentEnd = m_post.size() - kBlockEnd.size();
-    std::vector<Part> parts = PartsOf(contentBegin, contentEnd, ForumLength(firstHeader),
-                                      ForumLength(furtherHeader));
+    std::vector<Part> parts =
+        PartsOf(contentBegin, contentEnd, ForumLength(firstHeader), ForumLength(furtherHeader));
 
     // Where each part begins once laid out, and the size of the whole.
     std::vector<std::size_t> partBegins;
@@ -170,9 +171,9 @@ void PostDivider::DivideBlock() {
         const Part& part = parts[n];
         const std::size_t begin = partBegins[n];
         const std::size_t end = n + 1 < parts.size() ? partBegins[n + 1] : size;
-        const auto lines = static_cast<int>(
-            std::count(m_post.begin() + static_cast<std::ptrdiff_t>(begin),
-                       m_post.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+        const auto lines =
+            static_cast<int>(std::count(m_post.begin() + static_cast<std::ptrdiff_t>(begin),
+                                        m_post.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
         if (part.last) {
             StartSegment(begin);
             m_segmentLength = Length(begin, end);
@@ -189,8 +190,7 @@ void PostDivider::DivideBlock() {
 // last as many lines as fill a segment with the part's name line and tags,
 // the last the rest with the block's empty line.
 std::vector<PostDivider::Part> PostDivider::PartsOf(std::size_t contentBegin,
-                                                    std::size_t contentEnd,
-                                                    std::size_t firstHeader,
+                                                    std::size_t contentEnd, std::size_t firstHeader,
                                                     std::size_t furtherHeader) const {
     const auto limit = static_cast<std::size_t>(m_limit.CharacterCount());
     std::vector<Part> parts;
@@ -239,8 +239,8 @@ std::size_t PostDivider::FitLines(std::size_t from, std::size_t end, std::size_t
         if (found == nullptr) {
             break;
         }
-        const auto lineEnd = static_cast<std::size_t>(static_cast<const char*>(found) -
-                                                      m_post.data()) + 1;
+        const auto lineEnd =
+            static_cast<std::size_t>(static_cast<const char*>(found) - m_post.data()) + 1;
         const std::size_t lineLength = Length(to, lineEnd);
         if (length + lineLength > room) {
             break;
@@ -253,8 +253,7 @@ std::size_t PostDivider::FitLines(std::size_t from, std::size_t end, std::size_t
 
 // The end of the most whole characters of the line at `from` that count at
 // most `room`; the line itself counts more.
-std::size_t PostDivider::FitCharacters(std::size_t from, std::size_t end,
-                                       std::size_t room) const {
+std::size_t PostDivider::FitCharacters(std::size_t from, std::size_t end, std::size_t room) const {
     std::size_t to = std::min(end, from + room);
     std::size_t length = Length(from, to);
     if (length > room) {

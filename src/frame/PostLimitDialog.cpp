@@ -29,7 +29,7 @@ std::optional<PostLimit> TypedLimit(const wxString& typed) {
 
 const std::vector<PostLimitDialog::Preset>& PostLimitDialog::Presets() {
     static const std::vector<Preset> presets{
-        {"vBulletin", 10000}, {"SMF", 20000}, {"Discourse", 32000},
+        {"vBulletin", 10000}, {"SMF", 20000},  {"Discourse", 32000},
         {"phpBB", 60000},     {"MyBB", 65535},
     };
     return presets;
@@ -51,9 +51,9 @@ void PostLimitDialog::CreateControls() {
                                  _("Divide the post so that every segment fits your forum:")),
                 wxSizerFlags().Border(wxALL));
 
-    m_linesRadio = new wxRadioButton(this, wxID_ANY, _("10000 lines"), wxDefaultPosition,
-                                     wxDefaultSize, wxRB_GROUP, wxDefaultValidator,
-                                     "PostLimitLines");
+    m_linesRadio =
+        new wxRadioButton(this, wxID_ANY, _("10000 lines"), wxDefaultPosition, wxDefaultSize,
+                          wxRB_GROUP, wxDefaultValidator, "PostLimitLines");
     column->Add(m_linesRadio, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     for (const Preset& preset : Presets()) {
         auto* radio = new wxRadioButton(
@@ -66,20 +66,20 @@ void PostLimitDialog::CreateControls() {
     }
 
     auto* otherRow = new wxBoxSizer(wxHORIZONTAL);
-    m_otherRadio = new wxRadioButton(this, wxID_ANY, _("Another number of characters:"),
-                                     wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                                     "PostLimitOther");
+    m_otherRadio =
+        new wxRadioButton(this, wxID_ANY, _("Another number of characters:"), wxDefaultPosition,
+                          wxDefaultSize, 0, wxDefaultValidator, "PostLimitOther");
     otherRow->Add(m_otherRadio, wxSizerFlags().CentreVertical());
-    m_numberField = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition,
-                                   wxSize(FromDIP(90), -1), 0, wxDefaultValidator,
-                                   "PostLimitNumber");
+    m_numberField =
+        new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxSize(FromDIP(90), -1), 0,
+                       wxDefaultValidator, "PostLimitNumber");
     otherRow->Add(m_numberField, wxSizerFlags().CentreVertical().Border(wxLEFT));
     column->Add(otherRow, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
 
     // Laid out with its text, so that the dialog has room for it, and then
     // emptied until a number is refused.
-    m_message = new wxStaticText(this, wxID_ANY, kInvalidNumber, wxDefaultPosition,
-                                 wxDefaultSize, 0, "PostLimitMessage");
+    m_message = new wxStaticText(this, wxID_ANY, kInvalidNumber, wxDefaultPosition, wxDefaultSize,
+                                 0, "PostLimitMessage");
     column->Add(m_message, wxSizerFlags().Border(wxALL));
 
     column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Expand().Border(wxALL));

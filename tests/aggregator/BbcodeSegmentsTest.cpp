@@ -32,7 +32,9 @@ TEST(BbcodeSegments, WrittenForTheParser) {
     // Text that BBCode and HTML treat specially, and characters beyond ASCII.
     std::vector<std::string> rows;
     for (int row = 0; row < 400; ++row) {
-        rows.push_back("Group [" + std::to_string(row) + "];\"820 /min\";<91.0 \xC2\xB0" "C>;A&B [b]x[/b] \xE2\x82\xAC");
+        rows.push_back("Group [" + std::to_string(row) +
+                       "];\"820 /min\";<91.0 \xC2\xB0"
+                       "C>;A&B [b]x[/b] \xE2\x82\xAC");
     }
     const std::string names[] = {"blockmap-01-" + vin + ".csv", "blockmap-17-" + vin + ".csv"};
     for (const std::string& name : names) {

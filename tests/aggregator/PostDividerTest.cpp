@@ -26,10 +26,10 @@ TEST(ForumLength, CountsEachCharacterAsTheStrictestForumDoes) {
         {">", 4},
         {"\"", 6},
         {"'", 1},
-        {"\xC3\xA4\xC2\xB0", 4},                  // "ä°": two bytes each
-        {"\xE2\x82\xAC\xE3\x82\xA8", 6},          // "€エ": three bytes each
-        {"\xF0\x9F\x98\x80", 4},                  // an emoji: four bytes
-        {"\r\n", 2},                              // a line break as the browser sends it
+        {"\xC3\xA4\xC2\xB0", 4},          // "ä°": two bytes each
+        {"\xE2\x82\xAC\xE3\x82\xA8", 6},  // "€エ": three bytes each
+        {"\xF0\x9F\x98\x80", 4},          // an emoji: four bytes
+        {"\r\n", 2},                      // a line break as the browser sends it
         {"\r\n\r\n", 4},
         {"a&b<c>\"d\"\r\n", 1 + 5 + 1 + 4 + 1 + 4 + 6 + 1 + 6 + 2},
         {"[CODE]\r\n", 8},
@@ -203,7 +203,8 @@ void ExpectDividedWithinTheLimit(int limit, const std::vector<Block>& blocks) {
             std::string unit = following.front() + "\r\n";
             if (endsInsideALine[p]) {
                 std::size_t size = 1;
-                while (size < unit.size() && (static_cast<unsigned char>(unit[size]) & 0xC0) == 0x80) {
+                while (size < unit.size() &&
+                       (static_cast<unsigned char>(unit[size]) & 0xC0) == 0x80) {
                     ++size;
                 }
                 unit = unit.substr(0, size);
@@ -220,9 +221,9 @@ void ExpectDividedWithinTheLimit(int limit, const std::vector<Block>& blocks) {
         if (following.empty() || following.front().name.find(" (continued)") != std::string::npos) {
             continue;
         }
-        const auto block =
-            std::find_if(blocks.begin(), blocks.end(),
-                         [&](const Block& b) { return b.name == following.front().name; });
+        const auto block = std::find_if(blocks.begin(), blocks.end(), [&](const Block& b) {
+            return b.name == following.front().name;
+        });
         ASSERT_NE(block, blocks.end());
         EXPECT_GT(StrictestMeasure(post.Segment(n)) + StrictestMeasure(BlockText(*block)), max)
             << "segment " << n + 1 << " had room for " << block->name;
@@ -231,11 +232,11 @@ void ExpectDividedWithinTheLimit(int limit, const std::vector<Block>& blocks) {
 
 // Text of many kinds, as the generated posts mix them.
 const std::vector<std::string> kAlphabets[] = {
-    {"a", "B", "7", " ", ";", ".", "/", ":", "-"},                      // plain ASCII
-    {"&", "<", ">", "\"", "a", " "},                                    // what HTML escapes
-    {"\xC3\xA4", "\xC3\x9F", "\xC2\xB0", "\xC2\xB1", "x"},              // two bytes
-    {"\xE2\x82\xAC", "\xE3\x82\xA8", "\xE6\xB8\xA9", "1"},              // three bytes
-    {"\xF0\x9F\x98\x80", "\xF0\x9D\x84\x9E", "&", "\xC3\xA4", "z"},     // four bytes and a mix
+    {"a", "B", "7", " ", ";", ".", "/", ":", "-"},                   // plain ASCII
+    {"&", "<", ">", "\"", "a", " "},                                 // what HTML escapes
+    {"\xC3\xA4", "\xC3\x9F", "\xC2\xB0", "\xC2\xB1", "x"},           // two bytes
+    {"\xE2\x82\xAC", "\xE3\x82\xA8", "\xE6\xB8\xA9", "1"},           // three bytes
+    {"\xF0\x9F\x98\x80", "\xF0\x9D\x84\x9E", "&", "\xC3\xA4", "z"},  // four bytes and a mix
 };
 
 class PostGenerator {
@@ -286,11 +287,13 @@ TEST(PostDivision, ShapesOfPostsAtTheEnginesDefaultsAndTheEdges) {
         }
         cases.push_back(many);
     }
-    cases.push_back({"one huge map", {generate.MakeBlock(kLogName, 3, 30),
-                                      generate.MakeBlock(MapName(1), 20000, 50)}});
-    cases.push_back({"a huge log", {generate.MakeBlock(kLogName, 15000, 70),
-                                    generate.MakeBlock(MapName(1), 3, 20),
-                                    generate.MakeBlock(MapName(2), 4, 20)}});
+    cases.push_back(
+        {"one huge map",
+         {generate.MakeBlock(kLogName, 3, 30), generate.MakeBlock(MapName(1), 20000, 50)}});
+    cases.push_back(
+        {"a huge log",
+         {generate.MakeBlock(kLogName, 15000, 70), generate.MakeBlock(MapName(1), 3, 20),
+          generate.MakeBlock(MapName(2), 4, 20)}});
     {
         Block longLines = generate.MakeBlock(MapName(1), 6, 10);
         longLines.lines[2] = generate.Line(250000, kAlphabets[4]);  // longer than any segment
@@ -301,7 +304,8 @@ TEST(PostDivision, ShapesOfPostsAtTheEnginesDefaultsAndTheEdges) {
     }
     {
         Block empties{MapName(1), std::vector<std::string>(30000, "")};
-        cases.push_back({"empty lines and files", {Block{kLogName, {}}, empties, Block{MapName(2), {}}}});
+        cases.push_back(
+            {"empty lines and files", {Block{kLogName, {}}, empties, Block{MapName(2), {}}}});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -342,18 +346,20 @@ TEST(PostDivision, BlocksStayWholeWhileTheyFitAndNameTheirContinuedParts) {
 
     // A map of three lines of 400: two fill the first part, the third and
     // the empty line make the last.
-    const Block big{"big.csv", {std::string(400, 'a'), std::string(400, 'b'), std::string(400, 'c')}};
+    const Block big{"big.csv",
+                    {std::string(400, 'a'), std::string(400, 'b'), std::string(400, 'c')}};
     const Post divided = Divide(*PostLimit::Characters(1000), {Block{kLogName, {}}, big});
     ASSERT_EQ(divided.segments.size(), 3u);
     EXPECT_EQ(divided.Segment(1), "big.csv\r\n[CODE]\r\n" + std::string(400, 'a') + "\r\n" +
                                       std::string(400, 'b') + "\r\n[/CODE]\r\n");
-    EXPECT_EQ(divided.Segment(2), "big.csv (continued)\r\n[CODE]\r\n" + std::string(400, 'c') +
-                                      "\r\n\r\n[/CODE]\r\n");
+    EXPECT_EQ(divided.Segment(2),
+              "big.csv (continued)\r\n[CODE]\r\n" + std::string(400, 'c') + "\r\n\r\n[/CODE]\r\n");
 }
 
 TEST(PostDivision, ANameTooLongForAnyPartIsCutWhereItMustBe) {
     // 300 '&' count 1500: no part of 1000 characters could hold the name.
-    const Block block{"map" + std::string(300, '&') + ".csv", std::vector<std::string>(40, std::string(100, 'r'))};
+    const Block block{"map" + std::string(300, '&') + ".csv",
+                      std::vector<std::string>(40, std::string(100, 'r'))};
     const Post post = Divide(*PostLimit::Characters(1000), {Block{kLogName, {}}, block});
     ASSERT_GT(post.segments.size(), 3u);
     std::string lines;
@@ -384,7 +390,8 @@ TEST(PostDivision, ByLinesAsBeforeWholeBlocksClosedPastTenThousand) {
     const Post more = Divide(PostLimit::Lines(), {log, first, second, first});
     EXPECT_EQ(more.lineCounts, (std::vector<int>{10007, 6}));
     // The first block alone never closes a segment, however long.
-    const Post longLog = Divide(PostLimit::Lines(), {Block{kLogName, std::vector<std::string>(20000, "")}, first});
+    const Post longLog =
+        Divide(PostLimit::Lines(), {Block{kLogName, std::vector<std::string>(20000, "")}, first});
     EXPECT_EQ(longLog.lineCounts, (std::vector<int>{20010}));
 }
 

@@ -99,7 +99,8 @@ TEST(SettingsFile, FolderFirstLimitAnywhereTheFirstLimitCounts) {
     // A malformed line stays until a limit is chosen.
     Settings kept = Settings::FromLines({"LogDirectory: " + Native("/a/"), "PostLimit: lots"});
     kept.SetLogFolder(Native("/b/"));
-    EXPECT_EQ(kept.Lines(), (std::vector<wxString>{"LogDirectory: " + Native("/b/"), "PostLimit: lots"}));
+    EXPECT_EQ(kept.Lines(),
+              (std::vector<wxString>{"LogDirectory: " + Native("/b/"), "PostLimit: lots"}));
     kept.SetPostLimit(PostLimit::Lines());
     EXPECT_EQ(kept.Lines(), std::vector<wxString>{"LogDirectory: " + Native("/b/")});
 }
@@ -161,7 +162,8 @@ class ExpectPostLimitDialog : public wxExpectModalBase<PostLimitDialog, ExpectPo
 
 template <typename Control>
 Control& ChildNamed(const wxWindow& parent, const wxString& name) {
-    auto* control = dynamic_cast<Control*>(wxWindow::FindWindowByName(name, const_cast<wxWindow*>(&parent)));
+    auto* control =
+        dynamic_cast<Control*>(wxWindow::FindWindowByName(name, const_cast<wxWindow*>(&parent)));
     EXPECT_NE(control, nullptr) << name;
     return *control;
 }
@@ -192,7 +194,8 @@ class ForumPostLimit : public ::testing::Test {
         frame.Bind(wxEVT_MENU_OPEN, opened);
         frame.Bind(wxEVT_MENU, command, QuillaneFrame::ID_MENUITEM3);
         wxUIActionSimulator().Char('S', wxMOD_ALT);
-        EXPECT_TRUE(ProcessEventsUntil([&] { return chosen; }, 5000)) << "the menu item was not chosen";
+        EXPECT_TRUE(ProcessEventsUntil([&] { return chosen; }, 5000))
+            << "the menu item was not chosen";
         frame.Unbind(wxEVT_MENU, command, QuillaneFrame::ID_MENUITEM3);
         frame.Unbind(wxEVT_MENU_OPEN, opened);
     }
@@ -230,18 +233,19 @@ TEST_F(ForumPostLimit, ChosenByKeyboardFromTheMenuAndSavedWithTheFolder) {
     EXPECT_EQ(settings.Content(), Settings());
 
     // Cancel changes nothing.
-    wxTEST_DIALOG(OpenFromTheMenuByKeyboard(),
-                  ExpectPostLimitDialog(
-                      "10000 lines", [](PostLimitDialog& dialog) { Choose(dialog, "PostLimitMyBB"); },
-                      wxID_CANCEL));
+    wxTEST_DIALOG(
+        OpenFromTheMenuByKeyboard(),
+        ExpectPostLimitDialog(
+            "10000 lines", [](PostLimitDialog& dialog) { Choose(dialog, "PostLimitMyBB"); },
+            wxID_CANCEL));
     EXPECT_EQ(settings.Content(), Settings());
 }
 
 TEST_F(ForumPostLimit, ChoosingAFolderKeepsTheLimit) {
-    wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM2),
-                  ExpectMessageBox("Configuration",
-                                   "Please select the location of the saved Map files."),
-                  ExpectDirDialog(otherLogs.Folder().BeforeLast(wxFILE_SEP_PATH)));
+    wxTEST_DIALOG(
+        window.SelectMenuItem(QuillaneFrame::ID_MENUITEM2),
+        ExpectMessageBox("Configuration", "Please select the location of the saved Map files."),
+        ExpectDirDialog(otherLogs.Folder().BeforeLast(wxFILE_SEP_PATH)));
     EXPECT_EQ(settings.Content(),
               SettingsLineFor(otherLogs.Folder()) + "PostLimit: 20000 characters\r\n");
 }

@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Block& block : blocks) {
         divider.BeginBlock(block.name);
         post += block.lines;
-        divider.EndBlock(static_cast<int>(std::count(block.lines.begin(), block.lines.end(), '\n')));
+        divider.EndBlock(
+            static_cast<int>(std::count(block.lines.begin(), block.lines.end(), '\n')));
     }
     divider.Finish();
 
