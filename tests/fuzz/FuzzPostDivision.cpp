@@ -18,8 +18,8 @@ struct Block {
 };
 
 // The input as a limit (its first three bytes) and blocks (cut at NUL), each
-// a name (its first line, at most 100 bytes) and lines. '[' is taken out of
-// the text, so that only the post's own tags are tags.
+// a name (its first line, at most 60 bytes, which no part needs to cut) and lines. '[' is taken out
+// of the text, so that only the post's own tags are tags.
 std::vector<Block> BlocksOf(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     std::replace(text.begin(), text.end(), '[', '(');
@@ -31,7 +31,7 @@ std::vector<Block> BlocksOf(const std::uint8_t* data, std::size_t size) {
             end = text.size();
         }
         const std::string chunk = text.substr(start, end - start);
-        const std::size_t nameEnd = std::min<std::size_t>(chunk.find_first_of("\r\n"), 100);
+        const std::size_t nameEnd = std::min<std::size_t>(chunk.find_first_of("\r\n"), 60);
         const std::string rawName = chunk.substr(0, std::min(nameEnd, chunk.size()));
         const std::size_t linesStart = std::min(chunk.size(), nameEnd + 1);
         PostOutput out(false);
