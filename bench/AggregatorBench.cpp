@@ -9,6 +9,7 @@
 #include "Baselines.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
+#include "PostLimit.h"
 
 namespace {
 
@@ -88,6 +89,29 @@ void Composition_Ours(benchmark::State& state) {
     state.counters["segments"] = static_cast<double>(aggregator.m_segments.size());
 }
 
+// The same composition divided by a number of forum characters; measured
+// right after the line limit, so that both meet the machine in the same state.
+void ComposeByCharacters(benchmark::State& state, long characters) {
+    CompositionFolder& f = Composition();
+    FileAggregator2 aggregator;
+    aggregator.m_vin = LogFolderGenerator::kVin;
+    aggregator.m_mapFiles = f.maps;
+    const PostLimit limit = *PostLimit::Characters(characters);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            aggregator.ComposePost(f.log, f.folder.FolderWithSeparator(), limit));
+    }
+    state.counters["segments"] = static_cast<double>(aggregator.m_segments.size());
+}
+
+void Composition_OursChars60000(benchmark::State& state) {
+    ComposeByCharacters(state, 60000);
+}
+
+void Composition_OursChars10000(benchmark::State& state) {
+    ComposeByCharacters(state, 10000);
+}
+
 void Composition_Straightforward(benchmark::State& state) {
     CompositionFolder& f = Composition();
     std::vector<wxString> segments;
@@ -118,6 +142,14 @@ BENCHMARK(Discovery_Ours)
 BENCHMARK(Discovery_Naive)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Discovery_Floor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
 BENCHMARK(Composition_Ours)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(Composition_OursChars60000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+BENCHMARK(Composition_OursChars10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
 BENCHMARK(Composition_Straightforward)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Composition_Floor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
 

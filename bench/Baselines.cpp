@@ -12,6 +12,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -155,6 +156,43 @@ size_t CopyBytesIntoOneFlushedFile(const std::vector<std::string>& inputs,
     return total;
 }
 
+size_t CopyBytesIntoOneAtomicFile(const std::vector<std::string>& inputs,
+                                  const std::string& output) {
+    // Each input is opened once: its size first, for the one buffer, then its bytes.
+    std::vector<Handle> ins;
+    size_t size = 0;
+    for (const std::string& path : inputs) {
+        ins.emplace_back(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+        LARGE_INTEGER bytes{};
+        GetFileSizeEx(ins.back().get(), &bytes);
+        size += static_cast<size_t>(bytes.QuadPart);
+    }
+    const std::unique_ptr<char[]> buffer(new char[size]);
+    size_t total = 0;
+    for (const Handle& in : ins) {
+        DWORD got = 0;
+        while (total < size &&
+               ReadFile(in.get(), buffer.get() + total, static_cast<DWORD>(size - total), &got,
+                        nullptr) &&
+               got > 0) {
+            total += got;
+        }
+    }
+    ins.clear();
+    const std::wstring target = Wide(output);
+    const std::wstring partial = Wide(output + ".partial");
+    {
+        const Handle out(CreateFileW(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+        DWORD put = 0;
+        WriteFile(out.get(), buffer.get(), static_cast<DWORD>(total), &put, nullptr);
+        FlushFileBuffers(out.get());
+    }
+    MoveFileExW(partial.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
+    return total;
+}
+
 #else
 
 size_t ListFolderWithTheSystem(const std::string& folder) {
@@ -175,6 +213,42 @@ size_t CopyBytesIntoOneFlushedFile(const std::vector<std::string>& inputs,
     }
     fsync(out);
     close(out);
+    return total;
+}
+
+size_t CopyBytesIntoOneAtomicFile(const std::vector<std::string>& inputs,
+                                  const std::string& output) {
+    // Each input is opened once: its size first, for the one buffer, then its bytes.
+    std::vector<int> ins;
+    size_t size = 0;
+    for (const std::string& path : inputs) {
+        ins.push_back(open(path.c_str(), O_RDONLY));
+        struct stat status {};
+        fstat(ins.back(), &status);
+        size += static_cast<size_t>(status.st_size);
+    }
+    const std::unique_ptr<char[]> buffer(new char[size]);
+    size_t total = 0;
+    for (const int in : ins) {
+        for (ssize_t got;
+             total < size && (got = read(in, buffer.get() + total, size - total)) > 0;) {
+            total += static_cast<size_t>(got);
+        }
+        close(in);
+    }
+    const std::string partial = output + ".partial";
+    const int out = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // One write; a second only when the system takes less than the whole at once.
+    for (size_t put = 0; put < total;) {
+        const ssize_t wrote = write(out, buffer.get() + put, total - put);
+        if (wrote <= 0) {
+            break;
+        }
+        put += static_cast<size_t>(wrote);
+    }
+    fsync(out);
+    close(out);
+    std::rename(partial.c_str(), output.c_str());
     return total;
 }
 

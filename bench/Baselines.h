@@ -33,3 +33,12 @@ size_t CopyBytesIntoOneFile(const std::vector<std::string>& inputs, const std::s
 size_t ListFolderWithTheSystem(const std::string& folder);
 size_t CopyBytesIntoOneFlushedFile(const std::vector<std::string>& inputs,
                                    const std::string& output);
+
+// The floor of a save that leaves either the old file or the new one whole,
+// with the system's own calls: every input read into one buffer, which goes
+// to "<output>.partial" in one write, is flushed to the disk and then
+// renamed over the old output (open/write/fsync/rename; on Windows
+// CreateFileW/WriteFile/FlushFileBuffers/MoveFileExW with
+// MOVEFILE_REPLACE_EXISTING).
+size_t CopyBytesIntoOneAtomicFile(const std::vector<std::string>& inputs,
+                                  const std::string& output);

@@ -5,8 +5,11 @@
 //   tovrisk_cold_press generate large|typical FOLDER
 //       builds the log folder and writes FOLDER.inputs: the scan log, then
 //       the maps of the post in its order, one file name a line
-//   tovrisk_cold_press ours|straightforward|floor FOLDER
-//       one press; prints "name=milliseconds" for its phases and the total
+//   tovrisk_cold_press ours|ours-charsN|straightforward|floor|floor-atomic FOLDER
+//       one press; prints "name=milliseconds" for its phases and the total.
+//       ours-charsN divides the post by N forum characters (ours by lines);
+//       floor copies the bytes over the old copy, floor-atomic saves them
+//       the way a post file is saved (a partial file renamed over the old)
 // The toolkit is started and a window shown before the clock runs, as the
 // program's window is up before any press.
 #include <wx/app.h>
@@ -19,14 +22,17 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Baselines.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
+#include "PostLimit.h"
 #include "ReferenceDiscovery.h"
 
 namespace {
@@ -72,7 +78,7 @@ int Generate(const std::string& size, const std::string& folder) {
     return 0;
 }
 
-void Ours(const std::string& folder) {
+void Ours(const std::string& folder, PostLimit limit) {
     const std::string log = ReadInputs(folder).front();
     const auto start = Clock::now();
     FileAggregator2 aggregator;
@@ -80,7 +86,7 @@ void Ours(const std::string& folder) {
     const auto vin = Clock::now();
     aggregator.FindMapFiles(log, Separated(folder), true);
     const auto discovery = Clock::now();
-    const int lines = aggregator.ComposePost(log, Separated(folder));
+    const int lines = aggregator.ComposePost(log, Separated(folder), limit);
     const auto composed = Clock::now();
     std::printf("vin=%.1f discovery=%.1f compose=%.1f total=%.1f lines=%d segments=%zu\n",
                 Milliseconds(start, vin), Milliseconds(vin, discovery),
@@ -110,12 +116,16 @@ void Straightforward(const std::string& folder) {
     std::printf("total=%.1f segments=%zu\n", Milliseconds(start, Clock::now()), segments.size());
 }
 
-void Floor(const std::string& folder) {
+void Floor(const std::string& folder, bool atomic) {
     const std::vector<std::string> inputs = ReadInputs(folder);
     const auto start = Clock::now();
     ListFolderWithTheSystem(folder);
     const auto listed = Clock::now();
-    CopyBytesIntoOneFlushedFile(inputs, Separated(folder) + "floor-copy.txt");
+    if (atomic) {
+        CopyBytesIntoOneAtomicFile(inputs, Separated(folder) + "floor-atomic.txt");
+    } else {
+        CopyBytesIntoOneFlushedFile(inputs, Separated(folder) + "floor-copy.txt");
+    }
     const auto copied = Clock::now();
     std::printf("listing=%.1f copy=%.1f total=%.1f\n", Milliseconds(start, listed),
                 Milliseconds(listed, copied), Milliseconds(start, copied));
@@ -128,16 +138,28 @@ int main(int argc, char** argv) {
         return Generate(argv[2], argv[3]);
     }
     if (argc != 3) {
-        std::fprintf(
-            stderr, "usage: %s generate large|typical FOLDER | ours|straightforward|floor FOLDER\n",
-            argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s generate large|typical FOLDER"
+                     " | ours|ours-charsN|straightforward|floor|floor-atomic FOLDER\n",
+                     argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
     const std::string folder = argv[2];
-    if (mode == "floor") {
-        Floor(folder);
+    if (mode == "floor" || mode == "floor-atomic") {
+        Floor(folder, mode == "floor-atomic");
         return 0;
+    }
+    const std::string byCharacters = "ours-chars";
+    std::optional<PostLimit> limit;
+    if (mode == "ours" || mode == "straightforward") {
+        limit = PostLimit::Lines();
+    } else if (mode.rfind(byCharacters, 0) == 0) {
+        limit = PostLimit::Characters(std::atol(mode.c_str() + byCharacters.size()));
+    }
+    if (!limit) {
+        std::fprintf(stderr, "%s: unknown mode or limit out of range: %s\n", argv[0], mode.c_str());
+        return 2;
     }
     // The composer puts the first segment on the clipboard: a GUI toolkit is needed.
     wxApp::SetInstance(new wxApp());
@@ -151,10 +173,10 @@ int main(int argc, char** argv) {
     new wxButton(window, wxID_ANY, "Copy!");
     window->Show();
     wxTheApp->Yield();
-    if (mode == "ours") {
-        Ours(folder);
-    } else {
+    if (mode == "straightforward") {
         Straightforward(folder);
+    } else {
+        Ours(folder, *limit);
     }
     window->Destroy();
     wxTheApp->OnExit();

@@ -1,19 +1,23 @@
 // Peak resident memory of one whole compose run, above the resting size of
 // the process, against the size of the post. Run as:
-//   tovrisk_memory_probe ours|straightforward
+//   tovrisk_memory_probe ours|ours-charsN|straightforward
+// (ours-charsN divides the post by N forum characters, ours by lines)
 // Prints: <rest KiB> <peak KiB> <post bytes>
 #include <wx/app.h>
 #include <wx/log.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "Baselines.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
+#include "PostLimit.h"
 
 namespace {
 
@@ -36,7 +40,18 @@ void ResetPeak() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool ours = argc > 1 && std::strcmp(argv[1], "ours") == 0;
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const std::string byCharacters = "ours-chars";
+    std::optional<PostLimit> limit;
+    if (mode == "ours") {
+        limit = PostLimit::Lines();
+    } else if (mode.rfind(byCharacters, 0) == 0) {
+        limit = PostLimit::Characters(std::atol(mode.c_str() + byCharacters.size()));
+        if (!limit) {
+            std::fprintf(stderr, "%s: limit out of range: %s\n", argv[0], mode.c_str());
+            return 2;
+        }
+    }
     wxApp::SetInstance(new wxApp());
     int toolkitArgc = 1;  // the toolkit is not shown the probe's own argument
     if (!wxEntryStart(toolkitArgc, argv)) {
@@ -54,8 +69,8 @@ int main(int argc, char** argv) {
         ResetPeak();
         const long rest = StatusKiB("VmRSS:");
         std::vector<wxString> segments;
-        if (ours) {
-            aggregator.ComposePost(log, folder.FolderWithSeparator());
+        if (limit) {
+            aggregator.ComposePost(log, folder.FolderWithSeparator(), *limit);
         } else {
             StraightforwardComposePost(log, aggregator.m_mapFiles, folder.FolderWithSeparator(),
                                        LogFolderGenerator::kVin, segments);

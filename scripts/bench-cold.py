@@ -56,32 +56,54 @@ for size in ("large", "typical"):
             command = runner + [program, "generate", size, host_path(root / size)]
         subprocess.run(command, check=True, capture_output=True)
 
+# The post divided by forum characters, measured in the same alternating
+# runs as the line limit, which it is compared with.
+by_characters = [("ours-chars60000", "60000"), ("ours-chars10000", "10000")]
 rows = []
 if windows:
-    m = measure(root / "large", ["ours", "floor"])
-    ours, floor = m["ours"], m["floor"]
+    m = measure(root / "large", ["ours", "floor", "floor-atomic"])
+    ours, floor, atomic = m["ours"], m["floor"], m["floor-atomic"]
     rows.append(("6 Wine discovery, large (50,000 files), vs FindFirstFileExW listing",
                  f"{ours['discovery']:.0f} ms", f"{floor['listing']:.0f} ms",
                  ours["discovery"] / floor["listing"], "<= 1.1x"))
-    rows.append(("6 Wine composition, large (420,324 lines), vs ReadFile/WriteFile copy",
+    rows.append(("6 Wine composition, large (420,324 lines), vs atomic save: ReadFile, "
+                 "one WriteFile to .partial, FlushFileBuffers, MoveFileExW",
+                 f"{ours['compose']:.0f} ms", f"{atomic['copy']:.0f} ms",
+                 ours["compose"] / atomic["copy"], "<= 2x"))
+    rows.append(("6 Wine composition, large, vs plain overwrite: ReadFile/WriteFile copy, "
+                 "FlushFileBuffers",
                  f"{ours['compose']:.0f} ms", f"{floor['copy']:.0f} ms",
-                 ours["compose"] / floor["copy"], "<= 2.5x"))
-    rows.append(("6 Wine first press, large: VIN + discovery + composition",
+                 ours["compose"] / floor["copy"], "(no target)"))
+    rows.append(("6 Wine first press, large: VIN + discovery + composition, vs atomic floor",
                  f"{ours['vin']:.0f} + {ours['discovery']:.0f} + {ours['compose']:.0f} ms",
-                 f"{floor['total']:.0f} ms", ours["total"] / floor["total"], "(no target)"))
+                 f"{atomic['total']:.0f} ms", ours["total"] / atomic["total"], "(no target)"))
 else:
-    large = measure(root / "large", ["ours", "floor", "straightforward"])
-    typical = measure(root / "typical", ["ours", "floor"])
+    characters = [mode for mode, _ in by_characters]
+    large = measure(root / "large",
+                    ["ours", *characters, "floor", "floor-atomic", "straightforward"])
+    typical = measure(root / "typical", ["ours", *characters, "floor", "floor-atomic"])
     for name, m, target in (("large (50,000 files, 420,324 lines)", large, 1.5),
                             ("typical (5,000 files, 10,616 lines)", typical, 1.25)):
-        ours, floor = m["ours"], m["floor"]
-        rows.append((f"5 cold first press, {name}, vs cold floor",
+        ours, floor, atomic = m["ours"], m["floor"], m["floor-atomic"]
+        rows.append((f"5 cold first press, {name}, vs atomic cold floor (listing, "
+                     "one write to .partial, fsync, rename)",
+                     f"{ours['total']:.0f} ms", f"{atomic['total']:.0f} ms",
+                     ours["total"] / atomic["total"], f"<= {target}x"))
+        rows.append((f"5 cold first press, {name}, vs plain cold floor (listing, copy, fsync)",
                      f"{ours['total']:.0f} ms", f"{floor['total']:.0f} ms",
-                     ours["total"] / floor["total"], f"<= {target}x"))
+                     ours["total"] / floor["total"], "(no target)"))
         rows.append((f"5 cold phases, {name}: VIN + discovery + composition",
                      f"{ours['vin']:.0f} + {ours['discovery']:.0f} + {ours['compose']:.0f} ms",
-                     f"listing {floor['listing']:.0f} + copy {floor['copy']:.0f} ms",
-                     ours["total"] / floor["total"], "(breakdown)"))
+                     f"listing {floor['listing']:.0f} + copy {floor['copy']:.0f} ms "
+                     f"(atomic {atomic['copy']:.0f} ms)",
+                     ours["total"] / atomic["total"], "(breakdown)"))
+        for mode, count in by_characters:
+            chars = m[mode]
+            rows.append((f"5 cold first press, {name}, PostLimit: {count} characters "
+                         f"({chars['segments']:.0f} segments), vs the line limit",
+                         f"{chars['total']:.0f} ms (compose {chars['compose']:.0f})",
+                         f"{ours['total']:.0f} ms (compose {ours['compose']:.0f})",
+                         chars["total"] / ours["total"], "<= 1.1x"))
     ours, straight = large["ours"], large["straightforward"]
     rows.append(("5 cold straightforward way, large, vs Tovrisk",
                  f"{ours['total']:.0f} ms", f"{straight['total']:.0f} ms",

@@ -34,9 +34,17 @@ rows.append(("1 discovery vs floor (bare readdir)", f"{d_ours:.1f} ms", f"{d_flo
 c_ours, c_straight, c_floor = ms("Composition_Ours"), ms("Composition_Straightforward"), ms("Composition_Floor")
 rows.append(("2 composition vs straightforward (~400,000 lines)", f"{c_ours:.0f} ms", f"{c_straight:.0f} ms", c_straight / c_ours, ">= 10x faster"))
 rows.append(("2 composition vs floor (byte copy)", f"{c_ours:.0f} ms", f"{c_floor:.0f} ms", c_ours / c_floor, "<= 3x"))
+for characters in (60000, 10000):
+    run = runs[f"Composition_OursChars{characters}"]
+    c_chars = ms(f"Composition_OursChars{characters}")
+    rows.append((f"2 composition, PostLimit: {characters} characters ({run['segments']:.0f} segments), vs the line limit",
+                 f"{c_chars:.0f} ms", f"{c_ours:.0f} ms", c_chars / c_ours, "<= 1.1x"))
 m_ours, post = memory("ours")
 m_straight, _ = memory("straightforward")
 rows.append((f"3 peak memory above rest / post size ({post / 1e6:.1f} MB)", f"{m_ours:.2f}x", f"{m_straight:.2f}x", m_ours, "<= 1.5x"))
+m_chars, post_chars = memory("ours-chars10000")
+rows.append((f"3 peak memory, PostLimit: 10000 characters, above rest / post size ({post_chars / 1e6:.1f} MB), vs the line limit",
+             f"{m_chars:.2f}x", f"{m_ours:.2f}x", m_chars, "<= 1.5x"))
 s_ours, s_min = float(startup["tovrisk"]), float(startup["minimal"])
 rows.append(("4 start-up to window shown vs minimal frame", f"{s_ours * 1000:.0f} ms", f"{s_min * 1000:.0f} ms", s_ours / s_min, "<= 1.1x"))
 
