@@ -388,6 +388,15 @@ TEST_F(ForumPostLimitPress, EverySegmentOnTheClipboardIsWithinTheLimit) {
     EXPECT_EQ(joined.utf8_string(), post);
     EXPECT_NE(post.find("blockmap-01-WVWZZZ1KZAW000123-CBD.csv (continued)\n[CODE]\n"),
               std::string::npos);
+
+    // Back to the line limit: the next press, with the same log and mode,
+    // composes anew, and the post fits one segment.
+    wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM3),
+                  ExpectPostLimitDialog(
+                      "vBulletin: 10000 characters",
+                      [](PostLimitDialog& dialog) { Choose(dialog, "PostLimitLines"); }, wxID_OK));
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 4 matching files!\n "));
+    EXPECT_FALSE(list->IsShown());
 }
 
 }  // namespace
