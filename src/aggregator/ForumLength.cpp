@@ -1,22 +1,99 @@
 #include "ForumLength.h"
 
 #include <cstdint>
+#include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// What a byte counts beyond its 1.
+unsigned ExtraOf(unsigned char byte) {
+    switch (byte) {
+        case '&':
+            return 4;
+        case '<':
+        case '>':
+            return 3;
+        case '"':
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+#ifdef __SSE2__
+// Sums the sixteen byte counters into the total, before they overflow.
+void AddCounters(__m128i& counters, std::size_t& total) {
+    const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+    total += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+    counters = _mm_setzero_si128();
+}
+#endif
+
+}  // namespace
+
+// Sixteen bytes at a time where the processor has SSE2 (every x86-64 one):
+// the post is counted at about the speed of reading it.
 std::size_t ForumLength(const char* bytes, std::size_t size) {
-    // A plain loop of comparisons that the compiler turns into vector code:
-    // the post is counted at the speed of reading it.
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     std::size_t extra = 0;
-    constexpr std::size_t kChunk = 4096;
-    for (std::size_t start = 0; start < size; start += kChunk) {
-        const std::size_t end = start + kChunk < size ? start + kChunk : size;
-        std::uint32_t chunkExtra = 0;
-        for (std::size_t i = start; i < end; ++i) {
-            const unsigned char c = p[i];
-            chunkExtra +=
-                (c == '&' ? 4u : 0u) + (c == '<' || c == '>' ? 3u : 0u) + (c == '"' ? 5u : 0u);
+    std::size_t n = 0;
+#ifdef __SSE2__
+    const __m128i amp = _mm_set1_epi8('&');
+    const __m128i less = _mm_set1_epi8('<');
+    const __m128i greater = _mm_set1_epi8('>');
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i four = _mm_set1_epi8(4);
+    const __m128i three = _mm_set1_epi8(3);
+    const __m128i five = _mm_set1_epi8(5);
+    __m128i counters = _mm_setzero_si128();
+    int rounds = 0;
+    for (; n + 16 <= size; n += 16) {
+        __m128i v;
+        std::memcpy(&v, bytes + n, sizeof v);
+        const __m128i angle = _mm_or_si128(_mm_cmpeq_epi8(v, less), _mm_cmpeq_epi8(v, greater));
+        const __m128i weights = _mm_or_si128(
+            _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(v, amp), four), _mm_and_si128(angle, three)),
+            _mm_and_si128(_mm_cmpeq_epi8(v, quote), five));
+        counters = _mm_add_epi8(counters, weights);
+        // At most 5 a byte a round: 51 rounds fit a byte's 255.
+        if (++rounds == 51) {
+            AddCounters(counters, extra);
+            rounds = 0;
         }
-        extra += chunkExtra;
+    }
+    AddCounters(counters, extra);
+#endif
+    for (; n < size; ++n) {
+        extra += ExtraOf(static_cast<unsigned char>(bytes[n]));
     }
     return size + extra;
+}
+
+std::size_t CountLineFeeds(const char* bytes, std::size_t size) {
+    std::size_t count = 0;
+    std::size_t n = 0;
+#ifdef __SSE2__
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i counters = _mm_setzero_si128();
+    int rounds = 0;
+    for (; n + 16 <= size; n += 16) {
+        __m128i v;
+        std::memcpy(&v, bytes + n, sizeof v);
+        counters = _mm_add_epi8(counters, _mm_and_si128(_mm_cmpeq_epi8(v, lineFeed), one));
+        if (++rounds == 255) {
+            AddCounters(counters, count);
+            rounds = 0;
+        }
+    }
+    AddCounters(counters, count);
+#endif
+    for (; n < size; ++n) {
+        count += bytes[n] == '\n' ? 1 : 0;
+    }
+    return count;
 }

@@ -16,3 +16,6 @@ std::size_t ForumLength(const char* bytes, std::size_t size);
 inline std::size_t ForumLength(std::string_view bytes) {
     return ForumLength(bytes.data(), bytes.size());
 }
+
+// The number of line feeds in the bytes: the lines of post text.
+std::size_t CountLineFeeds(const char* bytes, std::size_t size);

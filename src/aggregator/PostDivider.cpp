@@ -171,9 +171,7 @@ void PostDivider::DivideBlock() {
         const Part& part = parts[n];
         const std::size_t begin = partBegins[n];
         const std::size_t end = n + 1 < parts.size() ? partBegins[n + 1] : size;
-        const auto lines =
-            static_cast<int>(std::count(m_post.begin() + static_cast<std::ptrdiff_t>(begin),
-                                        m_post.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+        const auto lines = static_cast<int>(CountLineFeeds(m_post.data() + begin, end - begin));
         if (part.last) {
             StartSegment(begin);
             m_segmentLength = Length(begin, end);

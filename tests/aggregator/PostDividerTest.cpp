@@ -39,9 +39,26 @@ TEST(ForumLength, CountsEachCharacterAsTheStrictestForumDoes) {
         // The test's own reading of the engines' rules agrees.
         EXPECT_EQ(StrictestMeasure(c.text), c.length) << c.text;
     }
-    // Long text is counted in chunks: the count does not depend on them.
-    const std::string mixed(10000, '&');
-    EXPECT_EQ(ForumLength(mixed + std::string(5000, 'x')), 50000u + 5000u);
+    // Long text is counted many bytes at a time: the count is the same at
+    // every length and offset, also where every byte counts the most.
+    EXPECT_EQ(ForumLength(std::string(10000, '&') + std::string(5000, 'x')), 50000u + 5000u);
+    EXPECT_EQ(ForumLength(std::string(16 * 51 * 3 + 7, '"')), 6u * (16 * 51 * 3 + 7));
+    std::mt19937 random(3);
+    const std::string pieces[] = {"&", "<", ">", "\"", "a", "b", " ", "\r\n", "\xC3\xA4"};
+    for (std::size_t size : {15u, 16u, 17u, 100u, 4097u, 70000u}) {
+        std::string text;
+        while (text.size() < size) {
+            text += pieces[random() % std::size(pieces)];
+        }
+        for (std::size_t offset : {0u, 1u, 7u}) {
+            // Not inside a line break: the count takes CR LF as one break.
+            const std::size_t start = text.compare(offset, 1, "\n") == 0 ? offset + 1 : offset;
+            const std::string part = text.substr(start);
+            EXPECT_EQ(ForumLength(part), StrictestMeasure(part)) << size << " from " << offset;
+            EXPECT_EQ(CountLineFeeds(part.data(), part.size()),
+                      static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n')));
+        }
+    }
 }
 
 // One block as the composer adds it: its name line and the file's lines.
