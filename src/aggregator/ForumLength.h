@@ -17,5 +17,9 @@ inline std::size_t ForumLength(std::string_view bytes) {
     return ForumLength(bytes.data(), bytes.size());
 }
 
-// The number of line feeds in the bytes: the lines of post text.
-std::size_t CountLineFeeds(const char* bytes, std::size_t size);
+// The forum length of post bytes and their line feeds (their lines), in one pass.
+struct PostTextCount {
+    std::size_t length = 0;
+    std::size_t lineFeeds = 0;
+};
+PostTextCount CountPostText(const char* bytes, std::size_t size);

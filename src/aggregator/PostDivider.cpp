@@ -124,8 +124,9 @@ void PostDivider::DivideBlock() {
 
     const std::size_t contentBegin = m_blockBegin + m_nameSize + kLineEnd.size() + kOpenTag.size();
     const std::size_t contentEnd = m_post.size() - kBlockEnd.size();
-    std::vector<Part> parts =
-        PartsOf(contentBegin, contentEnd, ForumLength(firstHeader), ForumLength(furtherHeader));
+    const std::size_t firstLength = ForumLength(firstHeader);
+    const std::size_t furtherLength = ForumLength(furtherHeader);
+    std::vector<Part> parts = PartsOf(contentBegin, contentEnd, firstLength, furtherLength);
 
     // Where each part begins once laid out, and the size of the whole.
     std::vector<std::size_t> partBegins;
@@ -167,17 +168,19 @@ void PostDivider::DivideBlock() {
     }
     m_post.resize(size);
 
+    // Each part's lines: its name line, "[CODE]", its own lines (one more
+    // where it ends inside a line), the empty line of the last, "[/CODE]".
     for (std::size_t n = 0; n < parts.size(); ++n) {
         const Part& part = parts[n];
         const std::size_t begin = partBegins[n];
         const std::size_t end = n + 1 < parts.size() ? partBegins[n + 1] : size;
-        const auto lines = static_cast<int>(CountLineFeeds(m_post.data() + begin, end - begin));
+        m_segmentLines = static_cast<int>(2 + part.count.lineFeeds +
+                                          (part.endsInsideALine ? 1 : 0) + (part.last ? 2 : 1));
         if (part.last) {
-            StartSegment(begin);
-            m_segmentLength = Length(begin, end);
-            m_segmentLines = lines;
+            m_segmentBegin = begin;
+            m_segmentLength =
+                (n == 0 ? firstLength : furtherLength) + part.count.length + ForumLength(kBlockEnd);
         } else {
-            m_segmentLines = lines;
             m_segmentBegin = begin;
             CloseSegment(end);
         }
@@ -196,88 +199,100 @@ std::vector<PostDivider::Part> PostDivider::PartsOf(std::size_t contentBegin,
     for (bool first = true;; first = false) {
         const std::size_t header = first ? firstHeader : furtherHeader;
         const std::size_t roomOfLast = limit - header - ForumLength(kBlockEnd);
-        if (contentEnd - from <= roomOfLast && Length(from, contentEnd) <= roomOfLast) {
-            parts.push_back({from, contentEnd, false, true});
-            return parts;
+        if (contentEnd - from <= roomOfLast) {
+            const PostTextCount rest = Count(from, contentEnd);
+            if (rest.length <= roomOfLast) {
+                parts.push_back({from, contentEnd, false, true, rest});
+                return parts;
+            }
         }
         const std::size_t room = limit - header - ForumLength(kCloseTag);
-        std::size_t to = FitLines(from, contentEnd, room);
+        Fit fit = FitLines(from, contentEnd, room);
         bool inside = false;
-        if (to == from) {
-            to = FitCharacters(from, contentEnd, room - kLineEnd.size());
+        if (fit.to == from) {
+            fit = FitCharacters(from, contentEnd, room - kLineEnd.size());
             inside = true;
         }
-        parts.push_back({from, to, inside, false});
-        from = to;
+        parts.push_back({from, fit.to, inside, false, fit.count});
+        from = fit.to;
     }
 }
 
-// The end of the most whole lines from `from` that count at most `room`;
-// `from` when not even the first line fits. Looks at no more of the text
-// than `room` bytes and one line beyond the result.
-std::size_t PostDivider::FitLines(std::size_t from, std::size_t end, std::size_t room) const {
-    std::size_t to = std::min(end, from + room);
-    std::size_t length = Length(from, to);
-    if (length > room) {
+// The end of the most whole lines from `from` that count at most `room`,
+// and their count; `from` when not even the first line fits. Looks at no
+// more of the text than `room` bytes and one line beyond the result.
+PostDivider::Fit PostDivider::FitLines(std::size_t from, std::size_t end, std::size_t room) const {
+    Fit fit{std::min(end, from + room), {}};
+    fit.count = Count(from, fit.to);
+    if (fit.count.length > room) {
         // Each byte counts at least 1: this many fewer bytes count at most `room`.
-        const std::size_t back = std::min(length - room, to - from);
-        length -= Length(to - back, to);
-        to -= back;
+        const std::size_t back = std::min(fit.count.length - room, fit.to - from);
+        Subtract(fit, fit.to - back);
     }
-    if (to > from && m_post[to - 1] != '\n') {
-        const std::size_t lastLineEnd = std::string_view(m_post).rfind('\n', to - 1);
-        const std::size_t lineEnd =
-            lastLineEnd != std::string_view::npos && lastLineEnd >= from ? lastLineEnd + 1 : from;
-        length -= Length(lineEnd, to);
-        to = lineEnd;
+    if (fit.to > from && m_post[fit.to - 1] != '\n') {
+        const std::size_t lastLineEnd = std::string_view(m_post).rfind('\n', fit.to - 1);
+        Subtract(fit, lastLineEnd != std::string_view::npos && lastLineEnd >= from ? lastLineEnd + 1
+                                                                                   : from);
     }
-    while (to < end) {
-        const std::size_t span = std::min(end - to, room - length + 1);
-        const void* found = std::memchr(m_post.data() + to, '\n', span);
+    while (fit.to < end) {
+        const std::size_t span = std::min(end - fit.to, room - fit.count.length + 1);
+        const void* found = std::memchr(m_post.data() + fit.to, '\n', span);
         if (found == nullptr) {
             break;
         }
         const auto lineEnd =
             static_cast<std::size_t>(static_cast<const char*>(found) - m_post.data()) + 1;
-        const std::size_t lineLength = Length(to, lineEnd);
-        if (length + lineLength > room) {
+        const PostTextCount line = Count(fit.to, lineEnd);
+        if (fit.count.length + line.length > room) {
             break;
         }
-        length += lineLength;
-        to = lineEnd;
+        fit.count.length += line.length;
+        fit.count.lineFeeds += line.lineFeeds;
+        fit.to = lineEnd;
     }
-    return to;
+    return fit;
 }
 
 // The end of the most whole characters of the line at `from` that count at
 // most `room`; the line itself counts more.
-std::size_t PostDivider::FitCharacters(std::size_t from, std::size_t end, std::size_t room) const {
-    std::size_t to = std::min(end, from + room);
-    std::size_t length = Length(from, to);
-    if (length > room) {
-        const std::size_t back = std::min(length - room, to - from);
-        length -= Length(to - back, to);
-        to -= back;
+PostDivider::Fit PostDivider::FitCharacters(std::size_t from, std::size_t end,
+                                            std::size_t room) const {
+    Fit fit{std::min(end, from + room), {}};
+    fit.count = Count(from, fit.to);
+    if (fit.count.length > room) {
+        const std::size_t back = std::min(fit.count.length - room, fit.to - from);
+        Subtract(fit, fit.to - back);
     }
-    std::size_t boundary = to;
+    std::size_t boundary = fit.to;
     while (boundary > from && boundary < end && IsContinuationByte(m_post[boundary])) {
         --boundary;
     }
-    length -= Length(boundary, to);
-    to = boundary;
-    while (to < end && m_post[to] != '\r') {
-        std::size_t next = to + 1;
+    Subtract(fit, boundary);
+    while (fit.to < end && m_post[fit.to] != '\r') {
+        std::size_t next = fit.to + 1;
         while (next < end && IsContinuationByte(m_post[next])) {
             ++next;
         }
-        const std::size_t characterLength = Length(to, next);
-        if (length + characterLength > room) {
+        const std::size_t characterLength = Length(fit.to, next);
+        if (fit.count.length + characterLength > room) {
             break;
         }
-        length += characterLength;
-        to = next;
+        fit.count.length += characterLength;
+        fit.to = next;
     }
-    return to;
+    return fit;
+}
+
+// Takes the text from `to` on off the fit.
+void PostDivider::Subtract(Fit& fit, std::size_t to) const {
+    const PostTextCount removed = Count(to, fit.to);
+    fit.count.length -= removed.length;
+    fit.count.lineFeeds -= removed.lineFeeds;
+    fit.to = to;
+}
+
+PostTextCount PostDivider::Count(std::size_t from, std::size_t to) const {
+    return CountPostText(m_post.data() + from, to - from);
 }
 
 std::size_t PostDivider::Length(std::size_t from, std::size_t to) const {

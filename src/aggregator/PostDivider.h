@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ForumLength.h"
 #include "PostLimit.h"
 
 // Where a segment lies in the post's text.
@@ -56,6 +57,12 @@ class PostDivider {
         std::size_t to = 0;
         bool endsInsideALine = false;
         bool last = false;
+        PostTextCount count;  // of its lines
+    };
+    // How far lines fit into a room, and what they count.
+    struct Fit {
+        std::size_t to = 0;
+        PostTextCount count;
     };
 
     void EndBlockByLines(int blockLines);
@@ -63,8 +70,10 @@ class PostDivider {
     void DivideBlock();
     std::vector<Part> PartsOf(std::size_t contentBegin, std::size_t contentEnd,
                               std::size_t firstHeader, std::size_t furtherHeader) const;
-    std::size_t FitLines(std::size_t from, std::size_t end, std::size_t room) const;
-    std::size_t FitCharacters(std::size_t from, std::size_t end, std::size_t room) const;
+    Fit FitLines(std::size_t from, std::size_t end, std::size_t room) const;
+    Fit FitCharacters(std::size_t from, std::size_t end, std::size_t room) const;
+    void Subtract(Fit& fit, std::size_t to) const;
+    PostTextCount Count(std::size_t from, std::size_t to) const;
     std::size_t Length(std::size_t from, std::size_t to) const;
     void MakeRoom(std::size_t size);
     void CloseSegment(std::size_t end);

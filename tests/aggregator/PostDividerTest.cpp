@@ -55,7 +55,7 @@ TEST(ForumLength, CountsEachCharacterAsTheStrictestForumDoes) {
             const std::size_t start = text.compare(offset, 1, "\n") == 0 ? offset + 1 : offset;
             const std::string part = text.substr(start);
             EXPECT_EQ(ForumLength(part), StrictestMeasure(part)) << size << " from " << offset;
-            EXPECT_EQ(CountLineFeeds(part.data(), part.size()),
+            EXPECT_EQ(CountPostText(part.data(), part.size()).lineFeeds,
                       static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n')));
         }
     }
