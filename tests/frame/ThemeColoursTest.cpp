@@ -84,6 +84,28 @@ DrawnLabel MeasureLabel(const wxImage& image, const wxSize& text) {
     return label;
 }
 
+// Measures a radio button's label on the screen, expects it readable and
+// adds it to the report of theme_contrast.sh (when it asks for one) under
+// `prefix` and its label.
+DrawnLabel ExpectReadableAndReport(const wxRadioButton& radio, const wxString& theme,
+                                   const wxString& prefix) {
+    const wxImage drawn = CaptureScreen(radio.GetScreenRect());
+    EXPECT_TRUE(drawn.IsOk());
+    if (!drawn.IsOk()) {
+        return {};
+    }
+    const DrawnLabel label = MeasureLabel(drawn, radio.GetTextExtent(radio.GetLabel()));
+    EXPECT_GE(label.contrast, kReadableContrast)
+        << radio.GetLabel() << " on " << label.background.GetAsString().utf8_str();
+    wxString report;
+    if (wxGetEnv("TOVRISK_THEME_REPORT", &report) && !report.empty()) {
+        std::ofstream(report.ToStdString(), std::ios::app)
+            << theme << '|' << prefix << radio.GetLabel() << '|'
+            << label.background.GetAsString(wxC2S_CSS_SYNTAX) << '|' << label.contrast << '\n';
+    }
+    return label;
+}
+
 // Run by tests/process/theme_contrast.sh once for each theme, which it names
 // in TOVRISK_THEME_UNDER_TEST ("light", or "dark" for a dark or high-contrast
 // one); the measurements go to TOVRISK_THEME_REPORT for its table.
@@ -98,22 +120,11 @@ TEST(ThemeColours, ModeLabelsStandOutFromWhatIsBehindThem) {
     ASSERT_TRUE(window.TakeKeyboardFocus());
     ProcessEventsUntil([] { return false; }, 500);  // drawn
 
-    wxString report;
-    wxGetEnv("TOVRISK_THEME_REPORT", &report);
     for (const char* name : {"ID_RADIOBUTTON1", "ID_RADIOBUTTON2"}) {
-        auto* radio = dynamic_cast<wxRadioButton*>(window.Control(name));
-        const wxImage drawn = CaptureScreen(radio->GetScreenRect());
-        ASSERT_TRUE(drawn.IsOk());
-        const DrawnLabel label = MeasureLabel(drawn, radio->GetTextExtent(radio->GetLabel()));
-        EXPECT_GE(label.contrast, kReadableContrast)
-            << radio->GetLabel() << " on " << label.background.GetAsString().utf8_str();
+        const auto* radio = dynamic_cast<wxRadioButton*>(window.Control(name));
+        const DrawnLabel label = ExpectReadableAndReport(*radio, theme, wxString());
         if (theme == "light") {
             EXPECT_EQ(label.background, kTealBackground) << radio->GetLabel();
-        }
-        if (!report.empty()) {
-            std::ofstream(report.ToStdString(), std::ios::app)
-                << theme << '|' << radio->GetLabel() << '|'
-                << label.background.GetAsString(wxC2S_CSS_SYNTAX) << '|' << label.contrast << '\n';
         }
     }
 }
@@ -134,24 +145,11 @@ TEST(ThemeColours, ForumPostLimitLabelsStandOutFromWhatIsBehindThem) {
     ProcessEventsUntil([&] { return dialog.IsActive(); }, 3000);
     ProcessEventsUntil([] { return false; }, 500);  // drawn
 
-    wxString report;
-    wxGetEnv("TOVRISK_THEME_REPORT", &report);
     int measured = 0;
     for (wxWindow* child : dialog.GetChildren()) {
-        auto* radio = dynamic_cast<wxRadioButton*>(child);
-        if (radio == nullptr) {
-            continue;
-        }
-        const wxImage drawn = CaptureScreen(radio->GetScreenRect());
-        ASSERT_TRUE(drawn.IsOk());
-        const DrawnLabel label = MeasureLabel(drawn, radio->GetTextExtent(radio->GetLabel()));
-        EXPECT_GE(label.contrast, kReadableContrast)
-            << radio->GetLabel() << " on " << label.background.GetAsString().utf8_str();
-        ++measured;
-        if (!report.empty()) {
-            std::ofstream(report.ToStdString(), std::ios::app)
-                << theme << '|' << "Forum Post Limit: " << radio->GetLabel() << '|'
-                << label.background.GetAsString(wxC2S_CSS_SYNTAX) << '|' << label.contrast << '\n';
+        if (const auto* radio = dynamic_cast<wxRadioButton*>(child)) {
+            ExpectReadableAndReport(*radio, theme, "Forum Post Limit: ");
+            ++measured;
         }
     }
     EXPECT_EQ(measured, 7);

@@ -86,14 +86,24 @@ while IFS=$'\037' read -r first second third fourth fifth; do
     names+=("$label")
 done < <(tr '\t' '\037' < "$work/table.txt")
 
-for expected in "Dovrel scan log" "Browse" "Measuring Values" "Adaptations" "Copy!" "Segment" \
-    "Quick Help Guide"; do
-    count=0
-    for label in "${names[@]}"; do
-        [[ $label == "$expected" ]] && count=$((count + 1))
+# Adds a failure for each expected name (after WHAT and "--") that is not
+# among the names (the rest) exactly once.
+expect_each_named_once() {
+    local what=$1 expected label count
+    shift
+    local -a wanted=()
+    while [[ $1 != -- ]]; do wanted+=("$1"); shift; done
+    shift
+    for expected in "${wanted[@]}"; do
+        count=0
+        for label in "$@"; do
+            [[ $label == "$expected" ]] && count=$((count + 1))
+        done
+        [[ $count -eq 1 ]] || failures+=("$count $what are named '$expected', not one")
     done
-    [[ $count -eq 1 ]] || failures+=("$count focusable controls are named '$expected', not one")
-done
+}
+expect_each_named_once "focusable controls" "Dovrel scan log" "Browse" "Measuring Values" \
+    "Adaptations" "Copy!" "Segment" "Quick Help Guide" -- "${names[@]}"
 
 # Under Wine the folder may be shown in a Windows form (Z:\tmp\...\logs\,
 # or the Unix path with a backslash added): only the test's own folder at its
@@ -138,15 +148,10 @@ else
         [[ -n $label ]] || failures+=("a focusable control of the dialog ($first) has no name")
         dialog_names+=("$label")
     done < <(tr '\t' '\037' < "$work/dialog.txt")
-    for expected in "10000 lines" "vBulletin: 10000 characters" "SMF: 20000 characters" \
-        "Discourse: 32000 characters" "phpBB: 60000 characters" "MyBB: 65535 characters" \
-        "Another number of characters:" "Number of characters" "OK" "Cancel"; do
-        count=0
-        for label in "${dialog_names[@]}"; do
-            [[ $label == "$expected" ]] && count=$((count + 1))
-        done
-        [[ $count -eq 1 ]] || failures+=("$count controls of the dialog are named '$expected', not one")
-    done
+    expect_each_named_once "controls of the dialog" "10000 lines" "vBulletin: 10000 characters" \
+        "SMF: 20000 characters" "Discourse: 32000 characters" "phpBB: 60000 characters" \
+        "MyBB: 65535 characters" "Another number of characters:" "Number of characters" "OK" \
+        "Cancel" -- "${dialog_names[@]}"
     xdotool windowfocus --sync "$dialog" 2>/dev/null || true
     xdotool key --clearmodifiers Escape
     for _ in $(seq 1 50); do
