@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <tuple>
 
 #include "FrameTesting.h"
@@ -109,19 +110,27 @@ DrawnLabel ExpectReadableAndReport(const wxRadioButton& radio, const wxString& t
 // Run by tests/process/theme_contrast.sh once for each theme, which it names
 // in TOVRISK_THEME_UNDER_TEST ("light", or "dark" for a dark or high-contrast
 // one); the measurements go to TOVRISK_THEME_REPORT for its table.
-TEST(ThemeColours, ModeLabelsStandOutFromWhatIsBehindThem) {
-    wxString theme;
-    if (!wxGetEnv("TOVRISK_THEME_UNDER_TEST", &theme)) {
-        GTEST_SKIP() << "run under each theme by tests/process/theme_contrast.sh";
+class ThemeLabels : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!wxGetEnv("TOVRISK_THEME_UNDER_TEST", &theme)) {
+            GTEST_SKIP() << "run under each theme by tests/process/theme_contrast.sh";
+        }
+        window = std::make_unique<FrameUnderTest>();
     }
+
+    wxString theme;
     TempFolder logs;
     SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
-    FrameUnderTest window;
-    ASSERT_TRUE(window.TakeKeyboardFocus());
+    std::unique_ptr<FrameUnderTest> window;
+};
+
+TEST_F(ThemeLabels, ModeLabelsStandOutFromWhatIsBehindThem) {
+    ASSERT_TRUE(window->TakeKeyboardFocus());
     ProcessEventsUntil([] { return false; }, 500);  // drawn
 
     for (const char* name : {"ID_RADIOBUTTON1", "ID_RADIOBUTTON2"}) {
-        const auto* radio = dynamic_cast<wxRadioButton*>(window.Control(name));
+        const auto* radio = dynamic_cast<wxRadioButton*>(window->Control(name));
         const DrawnLabel label = ExpectReadableAndReport(*radio, theme, wxString());
         if (theme == "light") {
             EXPECT_EQ(label.background, kTealBackground) << radio->GetLabel();
@@ -131,15 +140,8 @@ TEST(ThemeColours, ModeLabelsStandOutFromWhatIsBehindThem) {
 
 // The Forum Post Limit dialog keeps the system's colours: its choices stand
 // out under every theme. Run by tests/process/theme_contrast.sh as above.
-TEST(ThemeColours, ForumPostLimitLabelsStandOutFromWhatIsBehindThem) {
-    wxString theme;
-    if (!wxGetEnv("TOVRISK_THEME_UNDER_TEST", &theme)) {
-        GTEST_SKIP() << "run under each theme by tests/process/theme_contrast.sh";
-    }
-    TempFolder logs;
-    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
-    FrameUnderTest window;
-    PostLimitDialog dialog(&window.Frame(), PostLimit::Lines());
+TEST_F(ThemeLabels, ForumPostLimitLabelsStandOutFromWhatIsBehindThem) {
+    PostLimitDialog dialog(&window->Frame(), PostLimit::Lines());
     dialog.Show();
     dialog.Raise();
     ProcessEventsUntil([&] { return dialog.IsActive(); }, 3000);
