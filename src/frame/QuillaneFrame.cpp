@@ -176,7 +176,11 @@ void QuillaneFrame::CreateMenuBar() {
 }
 
 void QuillaneFrame::CreateStatusBarField() {
-    m_statusBar = new ReadableStatusBar(this, ID_STATUSBAR1, 0, "ID_STATUSBAR1");
+    // A folder longer than the window is shortened in its middle, so that its
+    // end, the folder's own name, stays readable; the whole path is in the
+    // tooltip and the status bar's accessible name.
+    m_statusBar = new ReadableStatusBar(this, ID_STATUSBAR1,
+                                        wxSTB_ELLIPSIZE_MIDDLE | wxSTB_SHOW_TIPS, "ID_STATUSBAR1");
     const int widths[] = {-1};
     const int styles[] = {wxSB_NORMAL};
     m_statusBar->SetFieldsCount(1, widths);

@@ -3,6 +3,8 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/control.h>
+#include <wx/dcclient.h>
 #include <wx/filepicker.h>
 #include <wx/hyperlink.h>
 #include <wx/menu.h>
@@ -229,6 +231,38 @@ TEST_F(MainWindow, QuitClosesTheWindow) {
     window.SelectMenuItem(QuillaneFrame::ID_MENUITEM1);
     // Closing a top-level window queues it for deletion at the next idle time.
     EXPECT_TRUE(wxPendingDelete.Member(&window.Frame()));
+}
+
+}  // namespace
+
+namespace {
+
+// A log folder longer than the window: the status bar shortens it in its
+// middle, so that the folder's own name at its end stays in view (its
+// accessible name, the whole folder, is read by
+// tests/process/accessible_names.sh).
+TEST(StatusBar, ALongFolderIsShortenedInItsMiddleKeepingItsOwnName) {
+    const wxString folder =
+        Native("/data/Dovrel workshop logs kept since the first scans of the year/" +
+               std::string(60, 'a') + "/Dovrel Logs/");
+    SettingsFileBesideExecutable settings{"LogDirectory: " + folder.utf8_string() + "\r\n"};
+    FrameUnderTest window;
+    wxStatusBar* bar = window.Frame().GetStatusBar();
+    const wxString text = "Current folder: " + folder;
+    EXPECT_EQ(bar->GetStatusText(0), text);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return bar->GetField(0).IsEllipsized(); }, 3000))
+        << "the folder is longer than the window and shown whole";
+
+    // What the bar draws in its field: the start, an ellipsis, the end.
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(0, field));
+    wxClientDC dc(bar);
+    dc.SetFont(bar->GetFont());
+    const wxString shown = wxControl::Ellipsize(text, dc, wxELLIPSIZE_MIDDLE, field.width);
+    EXPECT_TRUE(shown.StartsWith("Current")) << shown;
+    EXPECT_TRUE(shown.EndsWith("/Dovrel Logs" + wxString(wxFILE_SEP_PATH)) ||
+                shown.EndsWith("\\Dovrel Logs" + wxString(wxFILE_SEP_PATH)))
+        << shown << " in " << field.width << " pixels";
 }
 
 }  // namespace

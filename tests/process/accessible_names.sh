@@ -36,7 +36,10 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work"
-start_program_copy "$program" "$runner" "$work"
+# A log folder of more than 200 characters, longer than the window: the
+# status bar still gives screen readers the whole of it.
+logs="$work/logs/Dovrel workshop logs kept since the first scans of the year/$(printf 'a%.0s' {1..60})/Dovrel Logs"
+start_program_copy "$program" "$runner" "$work" "$logs"
 window=$(wait_for_window '^CM Tovrisk 0\.8$')
 if [[ -z $window ]]; then
     echo "FAIL: no window titled 'CM Tovrisk 0.8' appeared"; cat "$work/out.log"; exit 1
@@ -105,17 +108,17 @@ expect_each_named_once() {
 expect_each_named_once "focusable controls" "Dovrel scan log" "Browse" "Measuring Values" \
     "Adaptations" "Copy!" "Segment" "Quick Help Guide" -- "${names[@]}"
 
-# Under Wine the folder may be shown in a Windows form (Z:\tmp\...\logs\,
-# or the Unix path with a backslash added): only the test's own folder at its
-# end is checked there.
+# Under Wine the folder may be shown in a Windows form (Z:\tmp\...\, or the
+# Unix path with a backslash added): the test's own folder and the log
+# folder's last name at its end are checked there.
 if [[ $status_rows -ne 1 ]]; then
     failures+=("$status_rows status bars were read, not one")
 elif [[ -n $runner ]]; then
-    [[ $status_text =~ ^"Current folder: ".*"${work##*/}"[/\\]logs[/\\]+$ ]] ||
-        failures+=("the status bar reads '$status_text', not 'Current folder: ...${work##*/}\\logs\\'")
+    [[ $status_text =~ ^"Current folder: ".*"${work##*/}".*"Dovrel Logs"[/\\]+$ ]] ||
+        failures+=("the status bar reads '$status_text', not the whole folder '$logs/'")
 else
-    [[ $status_text == "Current folder: $work/logs/" ]] ||
-        failures+=("the status bar reads '$status_text', not 'Current folder: $work/logs/'")
+    [[ $status_text == "Current folder: $logs/" ]] ||
+        failures+=("the status bar reads '$status_text', not 'Current folder: $logs/'")
 fi
 
 # On Linux the whole tree shows where an expected control went.

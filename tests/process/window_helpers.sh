@@ -26,15 +26,16 @@ quit_with_alt_f4() {
 }
 
 # Copies PROGRAM into WORK/bin beside a settings file that names WORK/logs/
-# (so that no first-start question comes) and starts the copy from the
-# current folder, through RUNNER when one is given (Wine for a .exe), with
-# its output in WORK/out.log. Sets `pid` to the started process.
+# (or the folder LOGS, when given; so that no first-start question comes)
+# and starts the copy from the current folder, through RUNNER when one is
+# given (Wine for a .exe), with its output in WORK/out.log. Sets `pid` to the
+# started process.
 start_program_copy() {
-    local program=$1 runner=$2 work=$3 name
-    mkdir -p "$work/bin" "$work/logs"
+    local program=$1 runner=$2 work=$3 logs=${4:-$3/logs} name
+    mkdir -p "$work/bin" "$logs"
     name=$(basename "$program")
     cp "$program" "$work/bin/$name"
-    printf 'LogDirectory: %s/logs/\r\n' "$work" > "$work/bin/tovrisk.txt"
+    printf 'LogDirectory: %s/\r\n' "$logs" > "$work/bin/tovrisk.txt"
     if [[ -n $runner ]]; then
         "$runner" "$work/bin/$name" > "$work/out.log" 2>&1 &
     else
