@@ -18,6 +18,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <strings.h>
+
 #include <cstring>
 #endif
 
@@ -76,6 +78,31 @@ std::vector<wxString> ListWithFindFirstFileEx(const wxString& folder, const wxSt
         wxLogSysError(error, "Cannot enumerate files in directory '%s'", folder);
     }
     return paths;
+}
+
+// The files whose names end in ".txt", with their last-write times, which
+// the listing gives without a further call.
+std::vector<TimedFile> ListTextFilesWithFindFirstFileEx(const wxString& folder) {
+    std::vector<TimedFile> files;
+    WIN32_FIND_DATAW data{};
+    const HANDLE first =
+        ::FindFirstFileExW((folder + "*").wc_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
+                           nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (first == INVALID_HANDLE_VALUE) {
+        return files;
+    }
+    const std::unique_ptr<void, FindCloser> find(first);
+    do {
+        const std::size_t length = std::wcslen(data.cFileName);
+        if (IsPlainVisibleFile(data) && length > 4 &&
+            ::_wcsicmp(data.cFileName + length - 4, L".txt") == 0) {
+            const long long modified =
+                (static_cast<long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                data.ftLastWriteTime.dwLowDateTime;
+            files.push_back({folder + data.cFileName, modified});
+        }
+    } while (::FindNextFileW(find.get(), &data));
+    return files;
 }
 
 #else
@@ -140,9 +167,49 @@ std::vector<wxString> ListWithReaddir(const wxString& folder, const wxString& ne
     return paths;
 }
 
+bool EndsWithTxt(const char* name) {
+    const std::size_t length = std::strlen(name);
+    return length > 4 && strcasecmp(name + length - 4, ".txt") == 0;
+}
+
+// The files whose names end in ".txt", with their last-write times: only
+// those are asked for their times.
+std::vector<TimedFile> ListTextFilesWithReaddir(const wxString& folder) {
+    std::vector<TimedFile> files;
+    const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.fn_str()));
+    if (!dir) {
+        return files;
+    }
+    const int folderFd = dirfd(dir.get());
+    while (const dirent* entry = readdir(dir.get())) {
+        if (entry->d_name[0] == '.' || !EndsWithTxt(entry->d_name)) {
+            continue;
+        }
+        struct stat status {};
+        if (fstatat(folderFd, entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode)) {
+            continue;
+        }
+        const long long modified =
+            static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
+        files.push_back({folder + wxString(entry->d_name, *wxConvFileName), modified});
+    }
+    return files;
+}
+
 #endif
 
 }  // namespace
+
+std::vector<TimedFile> ListTextFilesWithTimes(const wxString& folder) {
+    if (folder.empty()) {
+        return {};
+    }
+#ifdef __WINDOWS__
+    return ListTextFilesWithFindFirstFileEx(folder);
+#else
+    return ListTextFilesWithReaddir(folder);
+#endif
+}
 
 std::vector<wxString> ListFilesWhoseNameContains(const wxString& folder, const wxString& needle) {
     if (folder.empty()) {

@@ -10,3 +10,15 @@
 // the way the toolkit's directory search does it: its last component is a
 // name pattern inside the parent folder. An empty folder lists nothing.
 std::vector<wxString> ListFilesWhoseNameContains(const wxString& folder, const wxString& needle);
+
+// A file of a folder with the time it was last written, in the system's
+// units (a later file has a greater time).
+struct TimedFile {
+    wxString path;
+    long long modified = 0;
+};
+
+// The plain, non-hidden files of `folder` (which ends with the separator)
+// whose names end in ".txt" in any letter case, with their times, in the
+// order in which the system lists the folder.
+std::vector<TimedFile> ListTextFilesWithTimes(const wxString& folder);

@@ -33,6 +33,7 @@ const wxWindowID QuillaneFrame::ID_MENUITEM2 = wxNewId();
 const wxWindowID QuillaneFrame::ID_STATUSBAR1 = wxNewId();
 const wxWindowID QuillaneFrame::ID_HYPERLINKCTRL1 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM3 = wxNewId();
+const wxWindowID QuillaneFrame::ID_MENUITEM4 = wxNewId();
 
 namespace {
 
@@ -162,6 +163,9 @@ void QuillaneFrame::OnDpiChanged(wxDPIChangedEvent& event) {
 void QuillaneFrame::CreateMenuBar() {
     auto* menuBar = new wxMenuBar();
     auto* fileMenu = new wxMenu();
+    fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM4, _("Open Newest Scan Log\tCtrl+L"),
+                                    _("Put the newest scan log of the log folder into the file field"),
+                                    wxITEM_NORMAL));
     fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM1, _("Quit\tAlt-F4"),
                                     _("Quit the application"), wxITEM_NORMAL));
     menuBar->Append(fileMenu, _("&File"));
@@ -206,6 +210,7 @@ void QuillaneFrame::BindCommands() {
     Connect(ID_MENUITEM1, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnQuit));
     Connect(ID_MENUITEM2, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnSelectMapFolder));
     Connect(ID_MENUITEM3, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnForumPostLimit));
+    Connect(ID_MENUITEM4, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnOpenNewestScanLog));
     Connect(wxEVT_DPI_CHANGED, wxDPIChangedEventHandler(QuillaneFrame::OnDpiChanged));
     Connect(wxEVT_SYS_COLOUR_CHANGED,
             wxSysColourChangedEventHandler(QuillaneFrame::OnSystemColoursChanged));

@@ -35,6 +35,7 @@ class QuillaneFrame : public wxFrame {
     static const wxWindowID ID_MENUITEM1;
     static const wxWindowID ID_MENUITEM2;
     static const wxWindowID ID_MENUITEM3;
+    static const wxWindowID ID_MENUITEM4;
     static const wxWindowID ID_STATUSBAR1;
     static const wxWindowID ID_HYPERLINKCTRL1;
 
@@ -64,6 +65,9 @@ class QuillaneFrame : public wxFrame {
 
     // The forum's limit of a post.
     void OnForumPostLimit(wxCommandEvent& event);
+
+    // File > Open Newest Scan Log.
+    void OnOpenNewestScanLog(wxCommandEvent& event);
 
     // The "Copy!" command.
     void OnCopy(wxCommandEvent& event);

@@ -148,6 +148,24 @@ TEST_F(Keyboard, ArrowKeysMoveBetweenTheModes) {
     EXPECT_EQ(Focused(), "Adaptations");
 }
 
+// Ctrl+L puts the newest scan log of the log folder into the field; with
+// none there, a box says so and the field stays as it was.
+TEST_F(Keyboard, CtrlLOpensTheNewestScanLog) {
+    wxTEST_DIALOG(
+        {
+            Press('L', wxMOD_CONTROL);
+            ProcessEventsUntil([] { return false; }, 300);
+        },
+        ExpectMessageBox("Open Newest Scan Log",
+                         "No scan log with a VIN was found in the log folder."));
+    EXPECT_EQ(window.LogFilePath(), wxString());
+
+    const wxString log = WriteCarWithOneMap();
+    Press('L', wxMOD_CONTROL);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return window.LogFilePath() == log; }, 2000))
+        << window.LogFilePath();
+}
+
 // Alt+F and Alt+S open the File and the Settings menus. Each menu is
 // closed again with Escape once it has opened (on Windows the open menu runs
 // a loop of its own until then).

@@ -162,6 +162,18 @@ TEST_F(MainWindow, MenusCarryTheirLabelsAndHelp) {
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->GetItemLabel(), "Select Map Folder");
     EXPECT_EQ(select->GetHelp(), "Select the folder Map files are saved");
+
+    // Above Quit: the newest scan log, with Ctrl+L; below the folder: the limit.
+    wxMenu* file = menus->GetMenu(0);
+    ASSERT_EQ(file->GetMenuItemCount(), 2u);
+    wxMenuItem* newest = file->FindItemByPosition(0);
+    EXPECT_EQ(newest->GetId(), QuillaneFrame::ID_MENUITEM4);
+    EXPECT_EQ(newest->GetItemLabelText(), "Open Newest Scan Log");
+    const std::unique_ptr<wxAcceleratorEntry> ctrlL(newest->GetAccel());
+    ASSERT_NE(ctrlL, nullptr);
+    EXPECT_EQ(ctrlL->GetFlags(), wxACCEL_CTRL);
+    EXPECT_EQ(ctrlL->GetKeyCode(), 'L');
+    EXPECT_EQ(menus->GetMenu(1)->FindItemByPosition(1)->GetItemLabelText(), "Forum Post Limit...");
 }
 
 TEST_F(MainWindow, KeepsItsFixedSize) {
