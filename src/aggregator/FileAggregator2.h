@@ -33,10 +33,11 @@ class FileAggregator2 {
     static std::vector<wxString> ReadAddresses(const wxString& path);
     int FindMapFiles(const wxString& logFilePath, const wxString& logFolder, bool measuringValues);
 
-    // Composes the post, divided as `limit` says, writes it to its file and
-    // copies its first segment; returns that segment's line count.
+    // Composes the post, divided as `limit` says (with the VIN's serial and
+    // the license plate hidden when `hideIdentifiers`), writes it to its
+    // file and copies its first segment; returns that segment's line count.
     int ComposePost(const wxString& logFilePath, const wxString& logFolder,
-                    PostLimit limit = PostLimit::Lines());
+                    PostLimit limit = PostLimit::Lines(), bool hideIdentifiers = false);
     // Writes the composed post to "ChannelMapsPost.txt" in the log folder of
     // its press. A failure is logged and remembered, and the next call
     // tries again; true once the file holds the post.

@@ -6,6 +6,7 @@
 
 #include "AtomicFileWriter.h"
 #include "FileAggregator2.h"
+#include "HiddenIdentifiers.h"
 #include "LargeText.h"
 #include "PlatformPaths.h"
 #include "PostDivider.h"
@@ -29,15 +30,25 @@ class PostBuilder : public PostOutput {
     }
 
     // Adds the name line, "[CODE]", every line of the file, one empty line
-    // and "[/CODE]". A file that cannot be read contributes no lines of its own.
-    void AddBlockOf(const wxString& name, const wxString& path) {
-        m_divider.BeginBlock(PostLineUtf8(name));
-        m_divider.EndBlock(m_decoder.AppendFile(path, *this));
+    // and "[/CODE]", with the VIN hidden where `hidden` says so. A file that
+    // cannot be read contributes no lines of its own.
+    void AddBlockOf(const wxString& name, const wxString& path, const HiddenIdentifiers* hidden) {
+        std::string nameLine = PostLineUtf8(name);
+        if (hidden != nullptr) {
+            hidden->HideVin(nameLine);
+        }
+        m_divider.BeginBlock(nameLine);
+        const size_t linesBegin = utf8.size();
+        const int lines = m_decoder.AppendFile(path, *this);
+        if (hidden != nullptr) {
+            hidden->HideVin(utf8.data() + linesBegin, utf8.size() - linesBegin);
+        }
+        m_divider.EndBlock(lines);
     }
 
-    // The same for lines already decoded.
-    void AddBlockOfLines(const wxString& name, const std::string& lines, int lineCount) {
-        m_divider.BeginBlock(PostLineUtf8(name));
+    // The same for lines already decoded and hidden.
+    void AddBlockOfLines(const std::string& nameLine, const std::string& lines, int lineCount) {
+        m_divider.BeginBlock(nameLine);
         Expect(lines.size());
         utf8 += lines;
         m_divider.EndBlock(lineCount);
@@ -71,7 +82,7 @@ size_t ExpectedPostBytes(const std::string& logLines, const std::vector<wxString
 }  // namespace
 
 int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& logFolder,
-                                 PostLimit limit) {
+                                 PostLimit limit, bool hideIdentifiers) {
     m_segments.clear();
     m_segmentLineCounts.clear();
     m_segmented = false;
@@ -85,9 +96,19 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
         const DecodedLog& log = DecodeLog(logFilePath);
         PostBuilder post(m_post, limit, m_segments, m_segmentLineCounts,
                          ExpectedPostBytes(log.lines, m_mapFiles));
-        post.AddBlockOfLines("AutoScan: " + m_vin, log.lines, log.lineCount);
-        for (const wxString& mapFile : m_mapFiles) {
-            post.AddBlockOf(ExtractFileName(mapFile), mapFile);
+        std::string firstLine = PostLineUtf8("AutoScan: " + m_vin);
+        if (hideIdentifiers) {
+            const HiddenIdentifiers hidden(m_vin.utf8_string());
+            hidden.HideVin(firstLine);
+            post.AddBlockOfLines(firstLine, hidden.HideInScanLog(log.lines), log.lineCount);
+            for (const wxString& mapFile : m_mapFiles) {
+                post.AddBlockOf(ExtractFileName(mapFile), mapFile, &hidden);
+            }
+        } else {
+            post.AddBlockOfLines(firstLine, log.lines, log.lineCount);
+            for (const wxString& mapFile : m_mapFiles) {
+                post.AddBlockOf(ExtractFileName(mapFile), mapFile, nullptr);
+            }
         }
         post.Finish();
         m_post.swap(post.utf8);

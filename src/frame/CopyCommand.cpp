@@ -51,8 +51,8 @@ void QuillaneFrame::ComposeAndReport() {
         Report("No files with matching VIN found!", kFailedCaption);
         return;
     }
-    const int lines =
-        m_aggregator.ComposePost(m_logFilePath, m_logFolder, m_settings.GetPostLimit());
+    const int lines = m_aggregator.ComposePost(
+        m_logFilePath, m_logFolder, m_settings.GetPostLimit(), m_settings.HidesIdentifiers());
     m_composeNeeded = false;
 
     if (!m_aggregator.m_segmented) {

@@ -34,6 +34,7 @@ const wxWindowID QuillaneFrame::ID_STATUSBAR1 = wxNewId();
 const wxWindowID QuillaneFrame::ID_HYPERLINKCTRL1 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM3 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM4 = wxNewId();
+const wxWindowID QuillaneFrame::ID_MENUITEM5 = wxNewId();
 
 namespace {
 
@@ -72,6 +73,7 @@ QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
     BindCommands();
 
     LoadLogFolder();
+    GetMenuBar()->Check(ID_MENUITEM5, m_settings.HidesIdentifiers());
     m_statusBar->SetStatusText("Current folder: " + m_logFolder, 0);
     m_logFilePicker->SetInitialDirectory(m_logFolder);
     m_logFilePicker->GetTextCtrl()->SetFocus();
@@ -163,9 +165,9 @@ void QuillaneFrame::OnDpiChanged(wxDPIChangedEvent& event) {
 void QuillaneFrame::CreateMenuBar() {
     auto* menuBar = new wxMenuBar();
     auto* fileMenu = new wxMenu();
-    fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM4, _("Open Newest Scan Log\tCtrl+L"),
-                                    _("Put the newest scan log of the log folder into the file field"),
-                                    wxITEM_NORMAL));
+    fileMenu->Append(new wxMenuItem(
+        fileMenu, ID_MENUITEM4, _("Open Newest Scan Log\tCtrl+L"),
+        _("Put the newest scan log of the log folder into the file field"), wxITEM_NORMAL));
     fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM1, _("Quit\tAlt-F4"),
                                     _("Quit the application"), wxITEM_NORMAL));
     menuBar->Append(fileMenu, _("&File"));
@@ -175,6 +177,10 @@ void QuillaneFrame::CreateMenuBar() {
     settingsMenu->Append(new wxMenuItem(settingsMenu, ID_MENUITEM3, _("&Forum Post Limit..."),
                                         _("Choose how long each segment of a post may be"),
                                         wxITEM_NORMAL));
+    settingsMenu->Append(new wxMenuItem(
+        settingsMenu, ID_MENUITEM5, _("&Hide VIN Serial and License Plate"),
+        _("Show the VIN's last six characters and the license plate as ****** in the post"),
+        wxITEM_CHECK));
     menuBar->Append(settingsMenu, _("&Settings"));
     SetMenuBar(menuBar);
 }
@@ -211,6 +217,7 @@ void QuillaneFrame::BindCommands() {
     Connect(ID_MENUITEM2, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnSelectMapFolder));
     Connect(ID_MENUITEM3, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnForumPostLimit));
     Connect(ID_MENUITEM4, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnOpenNewestScanLog));
+    Connect(ID_MENUITEM5, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnHideIdentifiers));
     Connect(wxEVT_DPI_CHANGED, wxDPIChangedEventHandler(QuillaneFrame::OnDpiChanged));
     Connect(wxEVT_SYS_COLOUR_CHANGED,
             wxSysColourChangedEventHandler(QuillaneFrame::OnSystemColoursChanged));

@@ -36,6 +36,7 @@ class QuillaneFrame : public wxFrame {
     static const wxWindowID ID_MENUITEM2;
     static const wxWindowID ID_MENUITEM3;
     static const wxWindowID ID_MENUITEM4;
+    static const wxWindowID ID_MENUITEM5;
     static const wxWindowID ID_STATUSBAR1;
     static const wxWindowID ID_HYPERLINKCTRL1;
 
@@ -65,6 +66,9 @@ class QuillaneFrame : public wxFrame {
 
     // The forum's limit of a post.
     void OnForumPostLimit(wxCommandEvent& event);
+
+    // Settings > Hide VIN Serial and License Plate.
+    void OnHideIdentifiers(wxCommandEvent& event);
 
     // File > Open Newest Scan Log.
     void OnOpenNewestScanLog(wxCommandEvent& event);

@@ -41,18 +41,24 @@ Settings Settings::FromLines(const std::vector<wxString>& lines) {
     if (!lines.empty()) {
         settings.m_logFolder = SettingsLine::ParseFolder(lines.front());
     }
+    bool limitRead = false;
+    bool hidingRead = false;
     for (const wxString& line : lines) {
         const std::vector<wxString> words = WordsOf(line);
-        if (words.empty() || words.front() != kPostLimitKey) {
+        if (words.empty()) {
             continue;
         }
-        const wxString value = line.AfterFirst(':');
-        if (const auto limit = ParsePostLimit(value)) {
-            settings.m_postLimit = *limit;
-        } else {
-            settings.m_unreadPostLimitLine = line;
+        if (words.front() == kPostLimitKey && !limitRead) {
+            limitRead = true;
+            if (const auto limit = ParsePostLimit(line.AfterFirst(':'))) {
+                settings.m_postLimit = *limit;
+            } else {
+                settings.m_unreadPostLimitLine = line;
+            }
+        } else if (words.front() == kHideIdentifiersKey && !hidingRead) {
+            hidingRead = true;
+            settings.m_hideIdentifiers = words.size() == 2 && words[1] == "yes";
         }
-        break;
     }
     return settings;
 }
@@ -73,6 +79,9 @@ std::vector<wxString> Settings::Lines() const {
         lines.push_back(*m_unreadPostLimitLine);
     } else if (m_postLimit != PostLimit::Lines()) {
         lines.push_back(wxString(kPostLimitKey) + " " + FormatPostLimit(m_postLimit));
+    }
+    if (m_hideIdentifiers) {
+        lines.push_back(wxString(kHideIdentifiersKey) + " yes");
     }
     return lines;
 }

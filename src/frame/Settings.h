@@ -15,11 +15,13 @@
 class Settings {
   public:
     static constexpr const char* kPostLimitKey = "PostLimit:";
+    static constexpr const char* kHideIdentifiersKey = "HideIdentifiers:";
 
     // The settings of the file's lines. Only the first line holds the folder;
     // the first PostLimit line the limit. A PostLimit line that cannot be
     // read means the default and is kept as it is, to be written again
-    // until a limit is chosen.
+    // until a limit is chosen. The first HideIdentifiers line says whether
+    // the VIN's serial and the license plate are hidden: only "yes" means so.
     static Settings FromLines(const std::vector<wxString>& lines);
     // The settings of the file; one that is missing or unreadable has none.
     static Settings Load(const wxString& path);
@@ -36,6 +38,9 @@ class Settings {
     PostLimit GetPostLimit() const { return m_postLimit; }
     void SetPostLimit(PostLimit limit);
 
+    bool HidesIdentifiers() const { return m_hideIdentifiers; }
+    void SetHideIdentifiers(bool hide) { m_hideIdentifiers = hide; }
+
     // The PostLimit line's value: "60000 characters", or "10000 lines".
     static wxString FormatPostLimit(PostLimit limit);
     // No value for anything but those two forms, within the limit's range.
@@ -45,4 +50,5 @@ class Settings {
     std::optional<wxString> m_logFolder;
     PostLimit m_postLimit = PostLimit::Lines();
     std::optional<wxString> m_unreadPostLimitLine;
+    bool m_hideIdentifiers = false;
 };

@@ -105,6 +105,45 @@ TEST(SettingsFile, FolderFirstLimitAnywhereTheFirstLimitCounts) {
     EXPECT_EQ(kept.Lines(), std::vector<wxString>{"LogDirectory: " + Native("/b/")});
 }
 
+TEST(SettingsFile, HideIdentifiersLinesInAnyOrderDoubledOrMalformed) {
+    const wxString folderLine = "LogDirectory: " + Native("/logs/");
+    const struct {
+        std::vector<wxString> lines;
+        bool hidden;
+        PostLimit limit;
+    } cases[] = {
+        {{folderLine, "HideIdentifiers: yes"}, true, PostLimit::Lines()},
+        {{folderLine, "HideIdentifiers: yes", "PostLimit: 20000 characters"},
+         true,
+         Characters(20000)},
+        {{folderLine, "PostLimit: 20000 characters", "  HideIdentifiers:\tyes  "},
+         true,
+         Characters(20000)},
+        {{folderLine, "HideIdentifiers: no"}, false, PostLimit::Lines()},
+        {{folderLine, "HideIdentifiers: Yes"}, false, PostLimit::Lines()},
+        {{folderLine, "HideIdentifiers:"}, false, PostLimit::Lines()},
+        {{folderLine, "HideIdentifiers: yes please"}, false, PostLimit::Lines()},
+        {{folderLine, "HideIdentifiers:yes"}, false, PostLimit::Lines()},
+        {{folderLine, "HideIdentifiers: no", "HideIdentifiers: yes"}, false, PostLimit::Lines()},
+        {{folderLine, "HideIdentifiers: yes", "HideIdentifiers: no"}, true, PostLimit::Lines()},
+        {{folderLine}, false, PostLimit::Lines()},
+    };
+    for (const auto& c : cases) {
+        const Settings settings = Settings::FromLines(c.lines);
+        EXPECT_EQ(settings.HidesIdentifiers(), c.hidden) << c.lines.back();
+        EXPECT_EQ(settings.GetPostLimit(), c.limit) << c.lines.back();
+        // Written after the limit, only while it is on.
+        std::vector<wxString> written{folderLine};
+        if (!c.limit.InLines()) {
+            written.push_back("PostLimit: " + Settings::FormatPostLimit(c.limit));
+        }
+        if (c.hidden) {
+            written.emplace_back("HideIdentifiers: yes");
+        }
+        EXPECT_EQ(settings.Lines(), written) << c.lines.back();
+    }
+}
+
 TEST(SettingsFile, ReadWithAByteOrderMarkOrCarriageReturnsAndWrittenWhole) {
     const TempFolder folder;
     const std::string logs = Native("/logs/");
@@ -239,6 +278,26 @@ TEST_F(ForumPostLimit, ChosenByKeyboardFromTheMenuAndSavedWithTheFolder) {
             "10000 lines", [](PostLimitDialog& dialog) { Choose(dialog, "PostLimitMyBB"); },
             wxID_CANCEL));
     EXPECT_EQ(settings.Content(), Settings());
+}
+
+TEST_F(ForumPostLimit, HidingIsRememberedAcrossAStartAndAFolderChoice) {
+    EXPECT_FALSE(window.Frame().GetMenuBar()->IsChecked(QuillaneFrame::ID_MENUITEM5));
+    wxCommandEvent toggle(wxEVT_MENU, QuillaneFrame::ID_MENUITEM5);
+    toggle.SetInt(1);
+    window.Frame().GetMenuBar()->Check(QuillaneFrame::ID_MENUITEM5, true);
+    window.Frame().ProcessWindowEvent(toggle);
+    EXPECT_EQ(settings.Content(),
+              Settings("PostLimit: 20000 characters\r\nHideIdentifiers: yes\r\n"));
+    {
+        FrameUnderTest restarted;
+        EXPECT_TRUE(restarted.Frame().GetMenuBar()->IsChecked(QuillaneFrame::ID_MENUITEM5));
+    }
+    wxTEST_DIALOG(
+        window.SelectMenuItem(QuillaneFrame::ID_MENUITEM2),
+        ExpectMessageBox("Configuration", "Please select the location of the saved Map files."),
+        ExpectDirDialog(otherLogs.Folder().BeforeLast(wxFILE_SEP_PATH)));
+    EXPECT_EQ(settings.Content(), SettingsLineFor(otherLogs.Folder()) +
+                                      "PostLimit: 20000 characters\r\nHideIdentifiers: yes\r\n");
 }
 
 TEST_F(ForumPostLimit, ChoosingAFolderKeepsTheLimit) {

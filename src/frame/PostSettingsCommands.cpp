@@ -1,4 +1,5 @@
-// Settings > Forum Post Limit...: choosing how a post is divided.
+// The settings of the post: how it is divided (Settings > Forum Post Limit...)
+// and whether identifiers are hidden.
 #include <wx/log.h>
 
 #include "PostLimitDialog.h"
@@ -20,6 +21,20 @@ void QuillaneFrame::OnForumPostLimit(wxCommandEvent& WXUNUSED(event)) {
     if (!m_settings.Save(m_settingsFilePath)) {
         wxLogError(
             "Could not save the forum post limit in \"%s\". The limit is used until Tovrisk is "
+            "closed.",
+            m_settingsFilePath);
+    }
+}
+
+// Hiding the VIN's serial and the license plate, or showing them again, is
+// saved with every other setting and makes the next press compose anew.
+void QuillaneFrame::OnHideIdentifiers(wxCommandEvent& event) {
+    m_settings.SetHideIdentifiers(event.IsChecked());
+    m_settings.SetLogFolder(m_logFolder);
+    m_composeNeeded = true;
+    if (!m_settings.Save(m_settingsFilePath)) {
+        wxLogError(
+            "Could not save the settings in \"%s\". The choice is used until Tovrisk is "
             "closed.",
             m_settingsFilePath);
     }

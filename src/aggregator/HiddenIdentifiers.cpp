@@ -1,0 +1,87 @@
+#include "HiddenIdentifiers.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+constexpr std::size_t kVinLength = 17;
+constexpr std::size_t kSerialLength = 6;
+constexpr const char* kPlateKey = "License Plate:";
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+struct SameLetter {
+    bool operator()(char a, char b) const { return Upper(a) == Upper(b); }
+};
+
+struct LetterHash {
+    std::size_t operator()(char c) const { return std::hash<char>()(Upper(c)); }
+};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+}  // namespace
+
+HiddenIdentifiers::HiddenIdentifiers(const std::string& vin) {
+    if (vin.size() == kVinLength) {
+        m_vin.resize(vin.size());
+        std::transform(vin.begin(), vin.end(), m_vin.begin(), Upper);
+    }
+}
+
+// A search that skips ahead by up to the VIN's length: the text is scanned
+// at a fraction of a pass.
+void HiddenIdentifiers::HideVin(char* text, std::size_t size) const {
+    if (m_vin.empty()) {
+        return;
+    }
+    const std::boyer_moore_horspool_searcher search(m_vin.begin(), m_vin.end(), LetterHash(),
+                                                    SameLetter());
+    char* const end = text + size;
+    for (char* at = text; at < end;) {
+        const auto found = search(at, end);
+        if (found.first == end) {
+            return;
+        }
+        std::memset(found.first + (kVinLength - kSerialLength), '*', kSerialLength);
+        at = found.second;
+    }
+}
+
+std::string HiddenIdentifiers::HideInScanLog(const std::string& lines) const {
+    std::string out;
+    out.reserve(lines.size());
+    std::size_t start = 0;
+    while (start < lines.size()) {
+        std::size_t end = lines.find("\r\n", start);
+        end = end == std::string::npos ? lines.size() : end;
+        const std::size_t key = lines.find(kPlateKey, start);
+        if (key == std::string::npos || key >= end) {
+            out.append(lines, start, end - start);
+        } else {
+            std::size_t plate = key + std::strlen(kPlateKey);
+            while (plate < end && IsBlank(lines[plate])) {
+                ++plate;
+            }
+            std::size_t plateEnd = end;
+            while (plateEnd > plate && IsBlank(lines[plateEnd - 1])) {
+                --plateEnd;
+            }
+            out.append(lines, start, plate - start);
+            if (plateEnd > plate) {
+                out += kMask;
+            }
+            out.append(lines, plateEnd, end - plateEnd);
+        }
+        out.append(lines, end, std::min<std::size_t>(2, lines.size() - end));
+        start = end + 2;
+    }
+    HideVin(out);
+    return out;
+}
