@@ -1,12 +1,25 @@
-// The reader of the settings file's first line.
+// The reader of the settings file: its first line, the folder; and all its
+// lines, the further settings, which are read back as they were written.
 #include <wx/filefn.h>
+#include <wx/tokenzr.h>
 
 #include "FuzzSupport.h"
+#include "Settings.h"
 #include "SettingsLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InitialiseToolkitOnce();
     const wxString line = TextOf(data, size);
+    std::vector<wxString> lines;
+    wxStringTokenizer split(line, "\r\n", wxTOKEN_RET_EMPTY);
+    while (split.HasMoreTokens()) {
+        lines.push_back(split.GetNextToken());
+    }
+    const Settings settings = Settings::FromLines(lines);
+    const Settings again = Settings::FromLines(settings.Lines());
+    Require(again.GetPostLimit() == settings.GetPostLimit(), "the limit read back as written");
+    Require(again.HidesIdentifiers() == settings.HidesIdentifiers(), "hiding read back");
+    Require(again.Lines() == settings.Lines(), "the lines written again alike");
     const auto folder = SettingsLine::ParseFolder(line);
     if (!folder) {
         return 0;
