@@ -43,6 +43,8 @@ class FileAggregator2 {
     // tries again; true once the file holds the post.
     bool SavePostFile();
     bool IsPostFileSaved() const { return m_unsavedPostPath.empty(); }
+    // Where the last post is, or is to be, saved; empty before any.
+    const wxString& PostFilePath() const { return m_postFilePath; }
     int CopySegment(int index) const;
 
     // Where a segment lies in the post's text.
@@ -68,6 +70,11 @@ class FileAggregator2 {
     std::string m_post;
     std::vector<Segment> m_segments;
     std::vector<int> m_segmentLineCounts;
+    // The blocks of the post, and the parts of divided ones, in its order.
+    std::vector<PostPiece> m_blocks;
+    // A block's name line, as the post shows it, and its forum length.
+    wxString BlockName(size_t index) const;
+    size_t BlockLength(size_t index) const;
 
   private:
     // The scan log as its post lines (UTF-8, CR LF), decoded once by ReadVin
@@ -82,4 +89,5 @@ class FileAggregator2 {
     static std::vector<wxString> AddressesIn(const std::string& lines);
     DecodedLog m_log;
     wxString m_unsavedPostPath;
+    wxString m_postFilePath;
 };

@@ -6,6 +6,7 @@
 
 #include "AtomicFileWriter.h"
 #include "FileAggregator2.h"
+#include "ForumLength.h"
 #include "HiddenIdentifiers.h"
 #include "LargeText.h"
 #include "PlatformPaths.h"
@@ -55,6 +56,7 @@ class PostBuilder : public PostOutput {
     }
 
     void Finish() { m_divider.Finish(); }
+    const std::vector<PostPiece>& Pieces() const { return m_divider.Pieces(); }
 
     // Makes room for the file's text, growing at least twofold when the
     // estimate for the whole post was short.
@@ -85,6 +87,7 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
                                  PostLimit limit, bool hideIdentifiers) {
     m_segments.clear();
     m_segmentLineCounts.clear();
+    m_blocks.clear();
     m_segmented = false;
     m_unsavedPostPath.clear();
     if (m_mapFiles.empty()) {
@@ -111,12 +114,14 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
             }
         }
         post.Finish();
+        m_blocks = post.Pieces();
         m_post.swap(post.utf8);
     }
     m_log = DecodedLog();  // the press has read the log for the last time
     m_segmented = m_segments.size() > 1;
 
     m_unsavedPostPath = logFolder + "ChannelMapsPost.txt";
+    m_postFilePath = m_unsavedPostPath;
     SavePostFile();
 
     const int copied = CopySegment(0);
@@ -163,4 +168,15 @@ wxString FileAggregator2::TextOfPostBytes(const char* bytes, size_t size) {
 wxString FileAggregator2::SegmentText(size_t index) const {
     const Segment& segment = m_segments.at(index);
     return TextOfPostBytes(m_post.data() + segment.begin, segment.size);
+}
+
+wxString FileAggregator2::BlockName(size_t index) const {
+    const PostPiece& block = m_blocks.at(index);
+    const size_t lineEnd = m_post.find("\r\n", block.begin);
+    return wxString::FromUTF8(m_post.data() + block.begin, lineEnd - block.begin);
+}
+
+size_t FileAggregator2::BlockLength(size_t index) const {
+    const PostPiece& block = m_blocks.at(index);
+    return ForumLength(m_post.data() + block.begin, block.size);
 }

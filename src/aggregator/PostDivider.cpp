@@ -66,6 +66,7 @@ void PostDivider::EndBlock(int lineCount) {
 }
 
 void PostDivider::EndBlockByLines(int blockLines) {
+    m_pieces.push_back({m_blockBegin, m_post.size() - m_blockBegin, blockLines, m_segments.size()});
     m_segmentLines += blockLines;
     if (!m_firstBlock && m_segmentLines > PostLimit::kLines) {
         CloseSegment(m_post.size());
@@ -80,7 +81,9 @@ void PostDivider::EndBlockByCharacters(int blockLines) {
     const std::size_t blockBytes = m_post.size() - m_blockBegin;
     const std::size_t length =
         blockBytes <= limit ? Length(m_blockBegin, m_post.size()) : limit + 1;
+    const PostPiece whole{m_blockBegin, blockBytes, blockLines, m_segments.size()};
     if (m_segmentLength + length <= limit) {
+        m_pieces.push_back(whole);
         m_segmentLength += length;
         m_segmentLines += blockLines;
         return;
@@ -90,6 +93,7 @@ void PostDivider::EndBlockByCharacters(int blockLines) {
         StartSegment(m_blockBegin);
     }
     if (length <= limit) {
+        m_pieces.push_back({m_blockBegin, blockBytes, blockLines, m_segments.size()});
         m_segmentLength = length;
         m_segmentLines = blockLines;
         return;
@@ -176,6 +180,7 @@ void PostDivider::DivideBlock() {
         const std::size_t end = n + 1 < parts.size() ? partBegins[n + 1] : size;
         m_segmentLines = static_cast<int>(2 + part.count.lineFeeds +
                                           (part.endsInsideALine ? 1 : 0) + (part.last ? 2 : 1));
+        m_pieces.push_back({begin, end - begin, m_segmentLines, m_segments.size()});
         if (part.last) {
             m_segmentBegin = begin;
             m_segmentLength =

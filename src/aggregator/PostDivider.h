@@ -14,6 +14,15 @@ struct PostSegment {
     std::size_t size = 0;
 };
 
+// A block of the post, or a part of a divided one: where it lies in the
+// post's text, its lines and the segment (from 0) that holds it.
+struct PostPiece {
+    std::size_t begin = 0;
+    std::size_t size = 0;
+    int lines = 0;
+    std::size_t segment = 0;
+};
+
 // Builds the post's text block by block and divides it into segments, each a
 // whole forum post of its own.
 //
@@ -48,6 +57,9 @@ class PostDivider {
     // Keeps the last segment; a post whose last block closed a segment by
     // lines ends there.
     void Finish();
+
+    // The blocks and parts of the post so far, in its order.
+    const std::vector<PostPiece>& Pieces() const { return m_pieces; }
 
     static constexpr std::string_view kContinued = " (continued)";
 
@@ -89,4 +101,5 @@ class PostDivider {
     std::size_t m_segmentBegin = 0;
     int m_segmentLines = 0;
     std::size_t m_segmentLength = 0;  // by ForumLength, with a limit in characters
+    std::vector<PostPiece> m_pieces;
 };

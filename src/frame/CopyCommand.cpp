@@ -2,6 +2,7 @@
 // reports the outcome.
 #include <wx/choice.h>
 #include <wx/filepicker.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -54,6 +55,7 @@ void QuillaneFrame::ComposeAndReport() {
     const int lines = m_aggregator.ComposePost(
         m_logFilePath, m_logFolder, m_settings.GetPostLimit(), m_settings.HidesIdentifiers());
     m_composeNeeded = false;
+    GetMenuBar()->Enable(ID_MENUITEM6, true);
 
     if (!m_aggregator.m_segmented) {
         m_segmentCombo->Show(false);

@@ -35,6 +35,7 @@ const wxWindowID QuillaneFrame::ID_HYPERLINKCTRL1 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM3 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM4 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM5 = wxNewId();
+const wxWindowID QuillaneFrame::ID_MENUITEM6 = wxNewId();
 
 namespace {
 
@@ -168,6 +169,10 @@ void QuillaneFrame::CreateMenuBar() {
     fileMenu->Append(new wxMenuItem(
         fileMenu, ID_MENUITEM4, _("Open Newest Scan Log\tCtrl+L"),
         _("Put the newest scan log of the log folder into the file field"), wxITEM_NORMAL));
+    fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM6, _("Post Contents\tCtrl+I"),
+                                    _("Show what went into the post, block by block"),
+                                    wxITEM_NORMAL));
+    fileMenu->Enable(ID_MENUITEM6, false);  // until a post is composed
     fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM1, _("Quit\tAlt-F4"),
                                     _("Quit the application"), wxITEM_NORMAL));
     menuBar->Append(fileMenu, _("&File"));
@@ -218,6 +223,7 @@ void QuillaneFrame::BindCommands() {
     Connect(ID_MENUITEM3, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnForumPostLimit));
     Connect(ID_MENUITEM4, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnOpenNewestScanLog));
     Connect(ID_MENUITEM5, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnHideIdentifiers));
+    Connect(ID_MENUITEM6, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnPostContents));
     Connect(wxEVT_DPI_CHANGED, wxDPIChangedEventHandler(QuillaneFrame::OnDpiChanged));
     Connect(wxEVT_SYS_COLOUR_CHANGED,
             wxSysColourChangedEventHandler(QuillaneFrame::OnSystemColoursChanged));

@@ -37,6 +37,7 @@ class QuillaneFrame : public wxFrame {
     static const wxWindowID ID_MENUITEM3;
     static const wxWindowID ID_MENUITEM4;
     static const wxWindowID ID_MENUITEM5;
+    static const wxWindowID ID_MENUITEM6;
     static const wxWindowID ID_STATUSBAR1;
     static const wxWindowID ID_HYPERLINKCTRL1;
 
@@ -69,6 +70,9 @@ class QuillaneFrame : public wxFrame {
 
     // Settings > Hide VIN Serial and License Plate.
     void OnHideIdentifiers(wxCommandEvent& event);
+
+    // File > Post Contents.
+    void OnPostContents(wxCommandEvent& event);
 
     // File > Open Newest Scan Log.
     void OnOpenNewestScanLog(wxCommandEvent& event);

@@ -1,0 +1,168 @@
+// File > Post Contents after real presses: its rows are the post's blocks.
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <string>
+#include <vector>
+
+#include "FileAggregator2.h"
+#include "ForumEngines.h"
+#include "FrameTesting.h"
+#include "PostContentsDialog.h"
+#include "QuillaneFrame.h"
+#include "ScanFixtures.h"
+#include "TempFolder.h"
+
+namespace {
+
+const std::string kVin = fixtures::kVin;
+
+// A block of the post as the post file holds it: its name line and its
+// lines, "[CODE]" to "[/CODE]".
+struct FileBlock {
+    std::string name;
+    int lines = 0;
+    std::size_t length = 0;
+};
+
+std::vector<FileBlock> BlocksOfThePostFile(const std::string& bytes) {
+    std::vector<FileBlock> blocks;
+    const std::vector<std::string> lines = forum_engines::LinesOf(bytes);
+    for (std::size_t n = 0; n < lines.size();) {
+        FileBlock block{lines[n], 0, 0};
+        std::string text;
+        do {
+            text += lines[n] + "\r\n";
+            ++block.lines;
+        } while (lines[n++] != "[/CODE]" && n < lines.size());
+        block.length = forum_engines::StrictestMeasure(text);
+        blocks.push_back(block);
+    }
+    return blocks;
+}
+
+// Answers the Post Contents window with what it lists.
+class ReadPostContents : public wxExpectModalBase<PostContentsDialog, ReadPostContents> {
+  public:
+    ReadPostContents(std::vector<wxString>& rows, wxString& saved) : m_rows(rows), m_saved(saved) {}
+
+  protected:
+    int OnInvoked(PostContentsDialog* dialog) const override {
+        EXPECT_EQ(dialog->GetTitle(), "Post Contents");
+        auto* list =
+            dynamic_cast<wxListBox*>(wxWindow::FindWindowByName("PostContentsList", dialog));
+        EXPECT_NE(list, nullptr);
+        for (unsigned n = 0; list != nullptr && n < list->GetCount(); ++n) {
+            m_rows.push_back(list->GetString(n));
+        }
+        if (auto* saved = wxWindow::FindWindowByName("PostContentsSaved", dialog)) {
+            m_saved = saved->GetLabel();
+        }
+        return wxID_CLOSE;
+    }
+    wxString GetDefaultDescription() const override { return "the Post Contents window"; }
+
+  private:
+    std::vector<wxString>& m_rows;
+    wxString& m_saved;
+};
+
+class PostContents : public ::testing::Test {
+  protected:
+    // Opens Post Contents with Ctrl+I, a real key press, and reads it.
+    std::vector<wxString> ReadWithCtrlI(wxString& saved) const {
+        std::vector<wxString> rows;
+        EXPECT_TRUE(window.TakeKeyboardFocus());
+        wxTEST_DIALOG(
+            {
+                wxUIActionSimulator().Char('I', wxMOD_CONTROL);
+                ProcessEventsUntil([&] { return !rows.empty(); }, 3000);
+            },
+            ReadPostContents(rows, saved));
+        return rows;
+    }
+    // The rows the post file says there must be, with the segment of each.
+    static std::vector<wxString> Expected(const std::string& post,
+                                          const std::vector<int>& segments) {
+        std::vector<wxString> rows;
+        int lines = 0;
+        std::size_t length = 0;
+        const std::vector<FileBlock> blocks = BlocksOfThePostFile(post);
+        for (std::size_t n = 0; n < blocks.size(); ++n) {
+            rows.push_back(wxString::Format("%s: segment %d, %d lines, %d characters",
+                                            wxString::FromUTF8(blocks[n].name), segments.at(n),
+                                            blocks[n].lines, static_cast<int>(blocks[n].length)));
+            lines += blocks[n].lines;
+            length += blocks[n].length;
+        }
+        rows.push_back(wxString::Format("Total: %d segments, %d lines, %d characters",
+                                        segments.empty() ? 0 : segments.back(), lines,
+                                        static_cast<int>(length)));
+        return rows;
+    }
+    std::string PostFile() const { return ReadFileBytes(logs.Path() / "ChannelMapsPost.txt"); }
+
+    TempFolder logs;
+    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
+    FrameUnderTest window;
+};
+
+TEST_F(PostContents, ListsTheBlocksOfAnUndividedPostOnceComposed) {
+    wxMenuBar* menus = window.Frame().GetMenuBar();
+    EXPECT_FALSE(menus->IsEnabled(QuillaneFrame::ID_MENUITEM6)) << "no post yet";
+    for (const char* address : {"01", "17"}) {
+        logs.WriteBytes("adpmap-" + std::string(address) + "-" + kVin + ".csv",
+                        fixtures::JoinLines(fixtures::MapFileLines(address, 5)));
+    }
+    window.PickLogFile(logs.WriteBytes(
+        "scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01", "17"}))));
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 2 matching files!"));
+    EXPECT_TRUE(menus->IsEnabled(QuillaneFrame::ID_MENUITEM6));
+
+    wxString saved;
+    EXPECT_EQ(ReadWithCtrlI(saved), Expected(PostFile(), {1, 1, 1}));
+    EXPECT_EQ(saved, "Saved as " + logs.File("ChannelMapsPost.txt"));
+    // A repeat press copies the same post: the same rows.
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Lines copied!"));
+    EXPECT_EQ(ReadWithCtrlI(saved), Expected(PostFile(), {1, 1, 1}));
+}
+
+TEST_F(PostContents, ShowsTheSegmentOfEachBlockOfADividedPost) {
+    window.PickLogFile(WriteDividedCar(logs));
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("divided"),
+                  ExpectMessageHolding("segment: 1."));
+    wxString saved;
+    // By lines: the log and the first map in segment 1, the second map in 2,
+    // the last in 3 (WriteDividedCar's maps of 10000, 10000 and 300 rows).
+    EXPECT_EQ(ReadWithCtrlI(saved), Expected(PostFile(), {1, 1, 2, 3}));
+    EXPECT_EQ(window.SegmentSelector()->GetCount(), 3u);
+}
+
+TEST_F(PostContents, EscapeClosesIt) {
+    const FileAggregator2 noPost;
+    PostContentsDialog contents(&window.Frame(), noPost);
+    contents.SetName(contents.GetName() + " (driven for real)");
+    wxTimer escape;
+    int ticks = 0;
+    escape.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!contents.IsActive() && ++ticks < 30) {
+            contents.Raise();
+            return;
+        }
+        if (ticks < 100) {
+            ticks = 100;
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        } else if (++ticks > 130) {
+            contents.EndModal(wxID_ABORT);
+        }
+    });
+    escape.Start(100);
+    EXPECT_EQ(contents.ShowModal(), wxID_CLOSE);
+}
+
+}  // namespace
