@@ -163,9 +163,10 @@ TEST_F(MainWindow, MenusCarryTheirLabelsAndHelp) {
     EXPECT_EQ(select->GetItemLabel(), "Select Map Folder");
     EXPECT_EQ(select->GetHelp(), "Select the folder Map files are saved");
 
-    // Above Quit: the newest scan log, with Ctrl+L; below the folder: the limit.
+    // Above Quit: the newest scan log, with Ctrl+L, and the post's contents,
+    // with Ctrl+I; below the folder: the limit, then hiding the identifiers.
     wxMenu* file = menus->GetMenu(0);
-    ASSERT_EQ(file->GetMenuItemCount(), 2u);
+    ASSERT_EQ(file->GetMenuItemCount(), 3u);
     wxMenuItem* newest = file->FindItemByPosition(0);
     EXPECT_EQ(newest->GetId(), QuillaneFrame::ID_MENUITEM4);
     EXPECT_EQ(newest->GetItemLabelText(), "Open Newest Scan Log");
@@ -173,7 +174,16 @@ TEST_F(MainWindow, MenusCarryTheirLabelsAndHelp) {
     ASSERT_NE(ctrlL, nullptr);
     EXPECT_EQ(ctrlL->GetFlags(), wxACCEL_CTRL);
     EXPECT_EQ(ctrlL->GetKeyCode(), 'L');
+    wxMenuItem* contents = file->FindItemByPosition(1);
+    EXPECT_EQ(contents->GetItemLabelText(), "Post Contents");
+    const std::unique_ptr<wxAcceleratorEntry> ctrlI(contents->GetAccel());
+    ASSERT_NE(ctrlI, nullptr);
+    EXPECT_EQ(ctrlI->GetKeyCode(), 'I');
+    EXPECT_EQ(file->FindItemByPosition(2)->GetId(), QuillaneFrame::ID_MENUITEM1);
     EXPECT_EQ(menus->GetMenu(1)->FindItemByPosition(1)->GetItemLabelText(), "Forum Post Limit...");
+    wxMenuItem* hide = menus->GetMenu(1)->FindItemByPosition(2);
+    EXPECT_EQ(hide->GetItemLabelText(), "Hide VIN Serial and License Plate");
+    EXPECT_TRUE(hide->IsCheckable());
 }
 
 TEST_F(MainWindow, KeepsItsFixedSize) {
