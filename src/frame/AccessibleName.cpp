@@ -7,13 +7,15 @@
 #endif
 #if wxUSE_ACCESSIBILITY
 #include <wx/access.h>
+#include <wx/listbox.h>
 #endif
 
 namespace {
 
 #if wxUSE_ACCESSIBILITY
-// Answers only the name; everything else comes from the system's own
-// accessible object of the control.
+// Answers the name, and for a list box its rows, as list items (not every
+// system's own object of a list box gives them); everything else comes from
+// the system's own accessible object of the control.
 class NamedAccessible : public wxAccessible {
   public:
     NamedAccessible(wxWindow* window, const wxString& name) : wxAccessible(window), m_name(name) {}
@@ -21,14 +23,39 @@ class NamedAccessible : public wxAccessible {
     void Rename(const wxString& name) { m_name = name; }
 
     wxAccStatus GetName(int childId, wxString* name) override {
-        if (childId != wxACC_SELF) {
-            return wxACC_NOT_IMPLEMENTED;
+        if (childId == wxACC_SELF) {
+            *name = m_name;
+            return wxACC_OK;
         }
-        *name = m_name;
-        return wxACC_OK;
+        if (const wxListBox* list = List(); list != nullptr && IsRow(*list, childId)) {
+            *name = list->GetString(static_cast<unsigned>(childId - 1));
+            return wxACC_OK;
+        }
+        return wxACC_NOT_IMPLEMENTED;
+    }
+
+    wxAccStatus GetChildCount(int* count) override {
+        if (const wxListBox* list = List()) {
+            *count = static_cast<int>(list->GetCount());
+            return wxACC_OK;
+        }
+        return wxACC_NOT_IMPLEMENTED;
+    }
+
+    wxAccStatus GetRole(int childId, wxAccRole* role) override {
+        if (const wxListBox* list = List(); list != nullptr && IsRow(*list, childId)) {
+            *role = wxROLE_SYSTEM_LISTITEM;
+            return wxACC_OK;
+        }
+        return wxACC_NOT_IMPLEMENTED;
     }
 
   private:
+    wxListBox* List() { return dynamic_cast<wxListBox*>(GetWindow()); }
+    static bool IsRow(const wxListBox& list, int childId) {
+        return childId > 0 && static_cast<unsigned>(childId) <= list.GetCount();
+    }
+
     wxString m_name;
 };
 #endif
@@ -37,7 +64,15 @@ class NamedAccessible : public wxAccessible {
 
 void SetAccessibleName(wxWindow& control, const wxString& name) {
 #if defined(__WXGTK__)
-    atk_object_set_name(gtk_widget_get_accessible(control.GetHandle()), name.utf8_str());
+    GtkWidget* widget = control.GetHandle();
+    atk_object_set_name(gtk_widget_get_accessible(widget), name.utf8_str());
+    // A list lies in a scrolled window of its own: the list itself, which
+    // takes the focus, is named too.
+    if (GTK_IS_SCROLLED_WINDOW(widget)) {
+        if (GtkWidget* inner = gtk_bin_get_child(GTK_BIN(widget))) {
+            atk_object_set_name(gtk_widget_get_accessible(inner), name.utf8_str());
+        }
+    }
 #elif wxUSE_ACCESSIBILITY
     // A screen reader may hold the accessible object: rename it in place.
     if (auto* named = dynamic_cast<NamedAccessible*>(control.GetAccessible())) {

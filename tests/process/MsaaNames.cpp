@@ -121,6 +121,34 @@ Row Describe(HWND window) {
     return row;
 }
 
+// The rows of a list box, as a screen reader reads them: the names of the
+// list's own accessible children, one line each (class "ListItem").
+void PrintListItems(HWND window) {
+    IAccessible* list = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&list))) ||
+        list == nullptr) {
+        return;
+    }
+    long count = 0;
+    list->get_accChildCount(&count);
+    for (long child = 1; child <= count; ++child) {
+        VARIANT id;
+        VariantInit(&id);
+        id.vt = VT_I4;
+        id.lVal = child;
+        BSTR text = nullptr;
+        std::wstring name;
+        if (SUCCEEDED(list->get_accName(id, &text))) {
+            name = TakeBstr(text);
+        }
+        const std::string line = "ListItem\tlist item\t" + ToUtf8(OneField(name)) + "\tvisible\t\n";
+        fwrite(line.data(), 1, line.size(), stdout);
+    }
+    list->Release();
+}
+
 BOOL CALLBACK PrintControl(HWND window, LPARAM) {
     wchar_t className[256] = {};
     GetClassNameW(window, className, ARRAYSIZE(className));
@@ -141,6 +169,9 @@ BOOL CALLBACK PrintControl(HWND window, LPARAM) {
                              (row.visible ? "visible" : "hidden") + '\t' +
                              ToUtf8(OneField(row.value)) + '\n';
     fwrite(line.data(), 1, line.size(), stdout);
+    if (lstrcmpiW(className, L"ListBox") == 0) {
+        PrintListItems(window);
+    }
     return TRUE;
 }
 

@@ -163,6 +163,46 @@ else
     done
 fi
 
+# Post Contents after a press: Ctrl+L puts the newest scan log into the
+# field, Enter presses "Copy!" (its result box closed with Enter), Ctrl+I
+# opens the window; a screen reader reads its list row by row.
+vin=WVWZZZ1KZAW000123
+printf 'Tuesday,15,December,2026\r\nVIN: %s\r\nAddress 01: Engine\r\n' "$vin" > "$logs/scan.txt"
+printf 'Group;Field\r\n1;820 /min\r\n' > "$logs/adpmap-01-$vin.csv"
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+l
+sleep 0.5
+xdotool key --clearmodifiers Return
+sleep 1.5
+xdotool key --clearmodifiers Return
+sleep 0.5
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers ctrl+i
+contents=$(wait_for_window '^Post Contents$')
+if [[ -z $contents ]]; then
+    failures+=("Ctrl+L, Enter, Ctrl+I opened no window 'Post Contents'")
+else
+    if [[ -n $runner ]]; then
+        read_table "Post Contents" > "$work/contents.txt" || failures+=("Post Contents could not be read")
+    else
+        read_table --window "Post Contents" > "$work/contents.txt" || failures+=("Post Contents could not be read")
+    fi
+    echo "-- Post Contents:"
+    sed 's/\t/ | /g' "$work/contents.txt"
+    grep -qE "(table|list|ListBox).*Blocks of the post" "$work/contents.txt" ||
+        failures+=("the list of Post Contents is not named 'Blocks of the post'")
+    for row in "AutoScan: $vin: segment 1, 7 lines, " "adpmap-01-$vin.csv: segment 1, 6 lines, " \
+        "Total: 1 segments, 13 lines, "; do
+        grep -qF "$row" "$work/contents.txt" || failures+=("Post Contents has no row '$row...'")
+    done
+    xdotool windowfocus --sync "$contents" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape
+    for _ in $(seq 1 50); do
+        xdotool search --onlyvisible --name '^Post Contents$' >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+fi
+
 if quit_with_alt_f4 "$window" "$pid"; then
     wait "$pid" || true
     pid=""

@@ -2,7 +2,8 @@
 
 Finds the application "tovrisk" on the AT-SPI desktop of the current session
 bus (waiting up to 30 s for its window to show), walks its accessible tree
-and prints one line per control that takes the focus, and per status bar:
+and prints one line per control that takes the focus, per status bar, and per
+row of a list (its items, or a table's cells):
 
     role<TAB>name<TAB>showing|hidden
 
@@ -79,7 +80,8 @@ def walk(node, depth=0):
 
 def is_listed(node):
     role = node.get_role()
-    if role in (Atspi.Role.STATUS_BAR, Atspi.Role.COMBO_BOX):
+    if role in (Atspi.Role.STATUS_BAR, Atspi.Role.COMBO_BOX, Atspi.Role.LIST_ITEM,
+                Atspi.Role.TABLE_CELL):
         return True
     return node.get_state_set().contains(Atspi.StateType.FOCUSABLE)
 
