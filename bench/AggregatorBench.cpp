@@ -4,11 +4,15 @@
 #include <wx/app.h>
 #include <wx/log.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "Baselines.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
+#include "NewestScanLog.h"
 #include "PostLimit.h"
 
 namespace {
@@ -17,9 +21,12 @@ constexpr int kFolderFiles = 50000;
 constexpr int kFilesOfTheCar = 2000;
 constexpr int kAddresses = 40;
 
+// Besides the maps, the folder holds the scan logs of other cars, each with
+// its VIN line, and a few newer text files without a valid VIN.
 struct DiscoveryFolder {
     LogFolderGenerator folder;
     std::string log = folder.MakeDiscoveryFolder(kFolderFiles, kFilesOfTheCar, kAddresses);
+    DiscoveryFolder() { folder.AddNewerTextFilesWithoutVin(); }
 };
 
 DiscoveryFolder& Discovery() {
@@ -78,6 +85,51 @@ void Discovery_Floor(benchmark::State& state) {
     }
 }
 
+// Where the found log stands among the folder's "*.txt" files, newest
+// first, as NewestScanLog reads them (1 is the newest), and how many of them
+// hold a VIN line; taken once with the standard library, apart from the timing.
+std::pair<int, int> RankAndLogsWithVin(const std::filesystem::path& folder,
+                                       const std::string& found) {
+    std::vector<std::pair<std::filesystem::file_time_type, std::string>> files;
+    int withVin = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0 &&
+            name != "ChannelMapsPost.txt") {
+            files.emplace_back(entry.last_write_time(), entry.path().string());
+            FileAggregator2 reader;
+            reader.ReadVin(entry.path().string());
+            withVin += !reader.m_vin.empty();
+        }
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
+    const auto at = std::find_if(files.begin(), files.end(),
+                                 [&](const auto& file) { return file.second == found; });
+    return {static_cast<int>(at - files.begin()) + 1, withVin};
+}
+
+// The newest scan log with a valid VIN in the discovery folder, compared with
+// Discovery_Floor, one bare listing of the same folder.
+void Newest_Ours(benchmark::State& state) {
+    DiscoveryFolder& f = Discovery();
+    const wxString folder = f.folder.FolderWithSeparator();
+    wxString found;
+    for (auto _ : state) {
+        found = NewestScanLog(folder);
+        benchmark::DoNotOptimize(found);
+    }
+    static const std::pair<int, int> ranked =
+        RankAndLogsWithVin(f.folder.Folder(), found.ToStdString());
+    const auto [rank, withVin] = ranked;
+    if (found.empty() || rank <= LogFolderGenerator::kTextFilesWithoutVin || withVin < 2) {
+        state.SkipWithError("the newest scan log is not behind the newer files without a VIN");
+    }
+    state.counters["rank"] = rank;
+    state.counters["logsWithVin"] = withVin;
+}
+
 void Composition_Ours(benchmark::State& state) {
     CompositionFolder& f = Composition();
     FileAggregator2 aggregator;
@@ -85,6 +137,23 @@ void Composition_Ours(benchmark::State& state) {
     aggregator.m_mapFiles = f.maps;
     for (auto _ : state) {
         benchmark::DoNotOptimize(aggregator.ComposePost(f.log, f.folder.FolderWithSeparator()));
+    }
+    state.counters["segments"] = static_cast<double>(aggregator.m_segments.size());
+}
+
+// The same composition with the VIN's serial and the license plates hidden;
+// measured right after the plain one, which it is compared with.
+void Composition_OursHidden(benchmark::State& state) {
+    CompositionFolder& f = Composition();
+    FileAggregator2 aggregator;
+    aggregator.m_vin = LogFolderGenerator::kVin;
+    aggregator.m_mapFiles = f.maps;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(aggregator.ComposePost(f.log, f.folder.FolderWithSeparator(),
+                                                        PostLimit::Lines(), true));
+    }
+    if (aggregator.m_post.find(LogFolderGenerator::kVin) != std::string::npos) {
+        state.SkipWithError("the VIN is still whole in the post");
     }
     state.counters["segments"] = static_cast<double>(aggregator.m_segments.size());
 }
@@ -141,7 +210,12 @@ BENCHMARK(Discovery_Ours)
     ->ReportAggregatesOnly();
 BENCHMARK(Discovery_Naive)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Discovery_Floor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(Newest_Ours)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
 BENCHMARK(Composition_Ours)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(Composition_OursHidden)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
 BENCHMARK(Composition_OursChars60000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)

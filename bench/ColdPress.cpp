@@ -4,12 +4,19 @@
 // mode in fresh processes and compares them.
 //   tovrisk_cold_press generate large|typical FOLDER
 //       builds the log folder and writes FOLDER.inputs: the scan log, then
-//       the maps of the post in its order, one file name a line
-//   tovrisk_cold_press ours|ours-charsN|straightforward|floor|floor-atomic FOLDER
+//       the maps of the post in its order, one file name a line; the folder
+//       also holds the scan logs of other cars and, newest of all, a few
+//       text files without a valid VIN
+//   tovrisk_cold_press ours|ours-hidden|ours-charsN|straightforward|floor|floor-atomic FOLDER
 //       one press; prints "name=milliseconds" for its phases and the total.
-//       ours-charsN divides the post by N forum characters (ours by lines);
-//       floor copies the bytes over the old copy, floor-atomic saves them
-//       the way a post file is saved (a partial file renamed over the old)
+//       ours-hidden hides the VIN's serial and the license plates in the
+//       post, ours-charsN divides the post by N forum characters (ours by
+//       lines); floor copies the bytes over the old copy, floor-atomic saves
+//       them the way a post file is saved (a partial file renamed over the
+//       old), both to files not named "*.txt", which would be scan logs to
+//       the newest mode
+//   tovrisk_cold_press newest FOLDER
+//       File > Open Newest Scan Log: prints the name found, then "total="
 // The toolkit is started and a window shown before the clock runs, as the
 // program's window is up before any press.
 #include <wx/app.h>
@@ -32,6 +39,7 @@
 #include "Baselines.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
+#include "NewestScanLog.h"
 #include "PostLimit.h"
 #include "ReferenceDiscovery.h"
 
@@ -67,6 +75,7 @@ int Generate(const std::string& size, const std::string& folder) {
     const bool large = size == "large";
     const std::string log = large ? generator.MakePressFolder(50000, 80, 20000, 5000)
                                   : generator.MakePressFolder(5000, 30, 1500, 300);
+    generator.AddNewerTextFilesWithoutVin();
     FileAggregator2 aggregator;
     aggregator.ReadVin(log);
     aggregator.FindMapFiles(log, Separated(folder), true);
@@ -78,7 +87,7 @@ int Generate(const std::string& size, const std::string& folder) {
     return 0;
 }
 
-void Ours(const std::string& folder, PostLimit limit) {
+void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers) {
     const std::string log = ReadInputs(folder).front();
     const auto start = Clock::now();
     FileAggregator2 aggregator;
@@ -86,12 +95,22 @@ void Ours(const std::string& folder, PostLimit limit) {
     const auto vin = Clock::now();
     aggregator.FindMapFiles(log, Separated(folder), true);
     const auto discovery = Clock::now();
-    const int lines = aggregator.ComposePost(log, Separated(folder), limit);
+    const int lines = aggregator.ComposePost(log, Separated(folder), limit, hideIdentifiers);
     const auto composed = Clock::now();
     std::printf("vin=%.1f discovery=%.1f compose=%.1f total=%.1f lines=%d segments=%zu\n",
                 Milliseconds(start, vin), Milliseconds(vin, discovery),
                 Milliseconds(discovery, composed), Milliseconds(start, composed), lines,
                 aggregator.m_segments.size());
+}
+
+// Fails when nothing is found, so that the row never times an empty search.
+int Newest(const std::string& folder) {
+    const auto start = Clock::now();
+    const wxString found = NewestScanLog(wxString::FromUTF8(Separated(folder)));
+    const auto end = Clock::now();
+    std::printf("found %s\ntotal=%.1f\n", FileAggregator2::ExtractFileName(found).utf8_str().data(),
+                Milliseconds(start, end));
+    return found.empty() ? 1 : 0;
 }
 
 void Straightforward(const std::string& folder) {
@@ -122,9 +141,9 @@ void Floor(const std::string& folder, bool atomic) {
     ListFolderWithTheSystem(folder);
     const auto listed = Clock::now();
     if (atomic) {
-        CopyBytesIntoOneAtomicFile(inputs, Separated(folder) + "floor-atomic.txt");
+        CopyBytesIntoOneAtomicFile(inputs, Separated(folder) + "floor-atomic.out");
     } else {
-        CopyBytesIntoOneFlushedFile(inputs, Separated(folder) + "floor-copy.txt");
+        CopyBytesIntoOneFlushedFile(inputs, Separated(folder) + "floor-copy.out");
     }
     const auto copied = Clock::now();
     std::printf("listing=%.1f copy=%.1f total=%.1f\n", Milliseconds(start, listed),
@@ -140,7 +159,8 @@ int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr,
                      "usage: %s generate large|typical FOLDER"
-                     " | ours|ours-charsN|straightforward|floor|floor-atomic FOLDER\n",
+                     " | ours|ours-hidden|ours-charsN|straightforward|floor|floor-atomic|newest"
+                     " FOLDER\n",
                      argv[0]);
         return 2;
     }
@@ -152,7 +172,8 @@ int main(int argc, char** argv) {
     }
     const std::string byCharacters = "ours-chars";
     std::optional<PostLimit> limit;
-    if (mode == "ours" || mode == "straightforward") {
+    if (mode == "ours" || mode == "ours-hidden" || mode == "straightforward" ||
+        mode == "newest") {
         limit = PostLimit::Lines();
     } else if (mode.rfind(byCharacters, 0) == 0) {
         limit = PostLimit::Characters(std::atol(mode.c_str() + byCharacters.size()));
@@ -173,13 +194,16 @@ int main(int argc, char** argv) {
     new wxButton(window, wxID_ANY, "Copy!");
     window->Show();
     wxTheApp->Yield();
+    int status = 0;
     if (mode == "straightforward") {
         Straightforward(folder);
+    } else if (mode == "newest") {
+        status = Newest(folder);
     } else {
-        Ours(folder, *limit);
+        Ours(folder, *limit, mode == "ours-hidden");
     }
     window->Destroy();
     wxTheApp->OnExit();
     wxEntryCleanup();
-    return 0;
+    return status;
 }

@@ -1,5 +1,6 @@
 #include "LogFolderGenerator.h"
 
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -110,7 +111,7 @@ void LogFolderGenerator::WriteOtherCars(int from, int total, int shapes,
         const std::string address = Address(1 + static_cast<int>(random() % 64));
         const std::string stamp = "-2025" + std::to_string(100000 + n);
         if (n % 5 == 4) {
-            Write("Log-" + other + stamp + "-148210km.txt", "scan");
+            Write("Log-" + other + stamp + "-148210km.txt", ScanLogText(other, 2, 8));
         } else {
             Write(MapFileName(n % shapes, address, other, stamp), map);
         }
@@ -159,4 +160,20 @@ std::string LogFolderGenerator::MakePressFolder(int total, int addresses, int lo
     ++written;
     WriteOtherCars(written, total, 4, small);
     return (m_folder / log).string();
+}
+
+void LogFolderGenerator::AddNewerTextFilesWithoutVin() const {
+    const std::pair<const char*, const char*> files[kTextFilesWithoutVin] = {
+        {"Workshop-notes.txt", "Customer: stalls when cold\r\nVIN: ask at pick-up\r\n"},
+        {"Log-cut-short.txt", "Tuesday,15,December,2026,14:09:51:10422\r\n"},
+        {"Log-damaged-VIN.txt",
+         "Tuesday,15,December,2026,14:10:02:77310\r\nDovrel Version: 24.3.1.0  (x64)\r\n"
+         "VIN: WVWZZZ1KZ   License Plate: HB-TV 482\r\n"},
+    };
+    const auto now = fs::file_time_type::clock::now();
+    int minutes = 0;
+    for (const auto& [name, text] : files) {
+        Write(name, text);
+        fs::last_write_time(m_folder / name, now + std::chrono::minutes(++minutes));
+    }
 }

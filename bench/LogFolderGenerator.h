@@ -37,10 +37,18 @@ class LogFolderGenerator {
     // log's path.
     std::string MakePressFolder(int total, int addresses, int logLines, int mapLines);
 
+    // Text files without a valid VIN (workshop notes, a log cut short after
+    // its first line, a log whose VIN line is damaged), dated one, two and
+    // three minutes after everything else: a search for the newest scan log
+    // meets them first and has to read on past them.
+    void AddNewerTextFilesWithoutVin() const;
+    static constexpr int kTextFilesWithoutVin = 3;
+
   private:
     void Write(const std::string& name, const std::string& text) const;
     // Logs and maps (of the first `shapes` name shapes) of other cars, the
-    // files numbered `from` to `total`, each map holding `map`.
+    // files numbered `from` to `total`, each map holding `map`; each log is a
+    // short scan log with that car's VIN line.
     void WriteOtherCars(int from, int total, int shapes, const std::string& map) const;
     std::filesystem::path m_folder;
     bool m_keep = false;

@@ -59,9 +59,25 @@ for size in ("large", "typical"):
 # The post divided by forum characters, measured in the same alternating
 # runs as the line limit, which it is compared with.
 by_characters = [("ours-chars60000", "60000"), ("ours-chars10000", "10000")]
+
+
+# File > Open Newest Scan Log against one bare listing of the same folder,
+# and the post with the VIN's serial and the plates hidden against the plain
+# one, all in the same alternating runs.
+def newest_and_hidden(prefix, m, listing):
+    ours, hidden, newest, floor = m["ours"], m["ours-hidden"], m["newest"], m["floor"]
+    return [(f"{prefix} newest scan log, large (50,000 files), vs one bare listing ({listing})",
+             f"{newest['total']:.0f} ms", f"{floor['listing']:.0f} ms",
+             newest["total"] / floor["listing"], "<= 1.5x"),
+            (f"{prefix} composition with identifiers hidden, large, vs without "
+             f"(first press {hidden['total']:.0f} vs {ours['total']:.0f} ms)",
+             f"{hidden['compose']:.0f} ms", f"{ours['compose']:.0f} ms",
+             hidden["compose"] / ours["compose"], "<= 1.2x")]
+
+
 rows = []
 if windows:
-    m = measure(root / "large", ["ours", "floor", "floor-atomic"])
+    m = measure(root / "large", ["ours", "ours-hidden", "newest", "floor", "floor-atomic"])
     ours, floor, atomic = m["ours"], m["floor"], m["floor-atomic"]
     rows.append(("6 Wine discovery, large (50,000 files), vs FindFirstFileExW listing",
                  f"{ours['discovery']:.0f} ms", f"{floor['listing']:.0f} ms",
@@ -77,10 +93,12 @@ if windows:
     rows.append(("6 Wine first press, large: VIN + discovery + composition, vs atomic floor",
                  f"{ours['vin']:.0f} + {ours['discovery']:.0f} + {ours['compose']:.0f} ms",
                  f"{atomic['total']:.0f} ms", ours["total"] / atomic["total"], "(no target)"))
+    rows += newest_and_hidden("6 Wine", m, "FindFirstFileExW")
 else:
     characters = [mode for mode, _ in by_characters]
     large = measure(root / "large",
-                    ["ours", *characters, "floor", "floor-atomic", "straightforward"])
+                    ["ours", "ours-hidden", "newest", *characters, "floor", "floor-atomic",
+                     "straightforward"])
     typical = measure(root / "typical", ["ours", *characters, "floor", "floor-atomic"])
     for name, m, target in (("large (50,000 files, 420,324 lines)", large, 1.5),
                             ("typical (5,000 files, 10,616 lines)", typical, 1.25)):
@@ -108,6 +126,7 @@ else:
     rows.append(("5 cold straightforward way, large, vs Tovrisk",
                  f"{ours['total']:.0f} ms", f"{straight['total']:.0f} ms",
                  straight["total"] / ours["total"], ">= 20x slower"))
+    rows += newest_and_hidden("5 cold", large, "readdir")
 
 for case, ours, base, ratio, target in rows:
     print(f"| {case} | {ours} | {base} | {ratio:.2f} | {target} |")

@@ -31,9 +31,16 @@ rows = []
 d_ours, d_naive, d_floor = ms("Discovery_Ours"), ms("Discovery_Naive"), ms("Discovery_Floor")
 rows.append(("1 discovery vs naive (50,000 files, 40 addresses)", f"{d_ours:.1f} ms", f"{d_naive:.1f} ms", d_naive / d_ours, ">= 20x faster"))
 rows.append(("1 discovery vs floor (bare readdir)", f"{d_ours:.1f} ms", f"{d_floor:.1f} ms", d_ours / d_floor, "<= 1.5x"))
+newest = runs["Newest_Ours"]
+n_ours = ms("Newest_Ours")
+rows.append((f"1 newest scan log (50,000 files, {newest['logsWithVin']:.0f} logs with a VIN line, found as the {newest['rank']:.0f}th newest .txt) vs one bare listing of the folder (readdir)",
+             f"{n_ours:.1f} ms", f"{d_floor:.1f} ms", n_ours / d_floor, "<= 1.5x"))
 c_ours, c_straight, c_floor = ms("Composition_Ours"), ms("Composition_Straightforward"), ms("Composition_Floor")
 rows.append(("2 composition vs straightforward (~400,000 lines)", f"{c_ours:.0f} ms", f"{c_straight:.0f} ms", c_straight / c_ours, ">= 10x faster"))
 rows.append(("2 composition vs floor (byte copy)", f"{c_ours:.0f} ms", f"{c_floor:.0f} ms", c_ours / c_floor, "<= 3x"))
+c_hidden = ms("Composition_OursHidden")
+rows.append(("2 composition with identifiers hidden (VIN serial, license plates) vs without",
+             f"{c_hidden:.0f} ms", f"{c_ours:.0f} ms", c_hidden / c_ours, "<= 1.2x"))
 for characters in (60000, 10000):
     run = runs[f"Composition_OursChars{characters}"]
     c_chars = ms(f"Composition_OursChars{characters}")
