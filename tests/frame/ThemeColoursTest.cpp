@@ -1,5 +1,6 @@
 // The window's colours under the system's theme, measured on the screen.
 #include <gtest/gtest.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/utils.h>
 
@@ -8,7 +9,9 @@
 #include <memory>
 #include <tuple>
 
+#include "FileAggregator2.h"
 #include "FrameTesting.h"
+#include "PostContentsDialog.h"
 #include "PostLimitDialog.h"
 #include "QuillaneFrame.h"
 #include "TempFolder.h"
@@ -156,6 +159,61 @@ TEST_F(ThemeLabels, ForumPostLimitLabelsStandOutFromWhatIsBehindThem) {
     }
     EXPECT_EQ(measured, 7);
     dialog.Hide();
+}
+
+// The text of a control as drawn: the colour behind it (the commonest in
+// its rectangle) and the pixel that stands out most from it.
+DrawnLabel MeasureText(const wxImage& image) {
+    std::map<Rgb, int> counts;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            ++counts[{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}];
+        }
+    }
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    DrawnLabel label;
+    label.background =
+        wxColour(std::get<0>(most->first), std::get<1>(most->first), std::get<2>(most->first));
+    for (const auto& [rgb, count] : counts) {
+        label.contrast =
+            std::max(label.contrast,
+                     ContrastRatio(wxColour(std::get<0>(rgb), std::get<1>(rgb), std::get<2>(rgb)),
+                                   label.background));
+    }
+    return label;
+}
+
+// Post Contents keeps the system's colours: its list's rows and its line of
+// where the post was saved stand out under every theme.
+TEST_F(ThemeLabels, PostContentsTextStandsOutFromWhatIsBehindIt) {
+    const FileAggregator2 noPost;
+    PostContentsDialog contents(&window->Frame(), noPost);
+    auto* list =
+        dynamic_cast<wxListBox*>(wxWindow::FindWindowByName("PostContentsList", &contents));
+    ASSERT_NE(list, nullptr);
+    list->SetSelection(wxNOT_FOUND);  // the rows as they are, not highlighted
+    contents.Show();
+    contents.Raise();
+    ProcessEventsUntil([&] { return contents.IsActive(); }, 3000);
+    ProcessEventsUntil([] { return false; }, 500);  // drawn
+    for (wxWindow* control : {static_cast<wxWindow*>(list),
+                              wxWindow::FindWindowByName("PostContentsSaved", &contents)}) {
+        ASSERT_NE(control, nullptr);
+        const wxImage drawn = CaptureScreen(control->GetScreenRect().Deflate(2));
+        ASSERT_TRUE(drawn.IsOk());
+        const DrawnLabel text = MeasureText(drawn);
+        EXPECT_GE(text.contrast, kReadableContrast)
+            << control->GetName() << " on " << text.background.GetAsString().utf8_str();
+        wxString report;
+        if (wxGetEnv("TOVRISK_THEME_REPORT", &report) && !report.empty()) {
+            std::ofstream(report.ToStdString(), std::ios::app)
+                << theme << '|' << "Post Contents: " << control->GetName() << '|'
+                << text.background.GetAsString(wxC2S_CSS_SYNTAX) << '|' << text.contrast << '\n';
+        }
+    }
+    contents.Hide();
 }
 
 // The system turns to a high-contrast scheme while the tool runs, and back.
