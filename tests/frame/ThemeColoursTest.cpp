@@ -50,19 +50,32 @@ struct DrawnLabel {
     double contrast = 1.0;
 };
 
-DrawnLabel MeasureLabel(const wxImage& image, const wxSize& text) {
+// How often each colour is drawn in the picture.
+std::map<Rgb, int> ColourCounts(const wxImage& image) {
     std::map<Rgb, int> counts;
     for (int y = 0; y < image.GetHeight(); ++y) {
         for (int x = 0; x < image.GetWidth(); ++x) {
             ++counts[{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}];
         }
     }
+    return counts;
+}
+
+wxColour ColourOf(const Rgb& rgb) {
+    return {std::get<0>(rgb), std::get<1>(rgb), std::get<2>(rgb)};
+}
+
+// The colour drawn most: what is behind the text.
+wxColour CommonestColour(const std::map<Rgb, int>& counts) {
     const auto most =
         std::max_element(counts.begin(), counts.end(),
                          [](const auto& a, const auto& b) { return a.second < b.second; });
+    return ColourOf(most->first);
+}
+
+DrawnLabel MeasureLabel(const wxImage& image, const wxSize& text) {
     DrawnLabel label;
-    label.background =
-        wxColour(std::get<0>(most->first), std::get<1>(most->first), std::get<2>(most->first));
+    label.background = CommonestColour(ColourCounts(image));
     const int top = std::max(0, (image.GetHeight() - text.y) / 2);
     const int bottom = std::min(image.GetHeight(), top + text.y);
     const auto columnContrast = [&](int x) {
@@ -164,23 +177,12 @@ TEST_F(ThemeLabels, ForumPostLimitLabelsStandOutFromWhatIsBehindThem) {
 // The text of a control as drawn: the colour behind it (the commonest in
 // its rectangle) and the pixel that stands out most from it.
 DrawnLabel MeasureText(const wxImage& image) {
-    std::map<Rgb, int> counts;
-    for (int y = 0; y < image.GetHeight(); ++y) {
-        for (int x = 0; x < image.GetWidth(); ++x) {
-            ++counts[{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)}];
-        }
-    }
-    const auto most =
-        std::max_element(counts.begin(), counts.end(),
-                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    const std::map<Rgb, int> counts = ColourCounts(image);
     DrawnLabel label;
-    label.background =
-        wxColour(std::get<0>(most->first), std::get<1>(most->first), std::get<2>(most->first));
-    for (const auto& [rgb, count] : counts) {
+    label.background = CommonestColour(counts);
+    for (const auto& entry : counts) {
         label.contrast =
-            std::max(label.contrast,
-                     ContrastRatio(wxColour(std::get<0>(rgb), std::get<1>(rgb), std::get<2>(rgb)),
-                                   label.background));
+            std::max(label.contrast, ContrastRatio(ColourOf(entry.first), label.background));
     }
     return label;
 }

@@ -127,6 +127,30 @@ if ((${#failures[@]})) && [[ -z $runner ]]; then
     read_table --tree || true
 fi
 
+# Reads the program's window of that TITLE into FILE and prints it.
+read_window() {
+    local title=$1 file=$2
+    if [[ -n $runner ]]; then
+        read_table "$title" > "$file" || failures+=("the window '$title' could not be read")
+        echo "-- $title: class | role | name | visible | value"
+    else
+        read_table --window "$title" > "$file" || failures+=("the window '$title' could not be read")
+        echo "-- $title: role | name | showing"
+    fi
+    sed 's/\t/ | /g' "$file"
+}
+
+# Closes the window (its id, then its TITLE) with Escape and waits until it is gone.
+close_with_escape() {
+    local id=$1 title=$2
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --clearmodifiers Escape
+    for _ in $(seq 1 50); do
+        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+}
+
 # The Forum Post Limit dialog, opened by the keyboard (Alt+S, then F): every
 # control that takes the focus is named, each choice by its own label.
 xdotool windowfocus --sync "$window"
@@ -137,14 +161,7 @@ dialog=$(wait_for_window '^Forum Post Limit$')
 if [[ -z $dialog ]]; then
     failures+=("Alt+S, F opened no window 'Forum Post Limit'")
 else
-    if [[ -n $runner ]]; then
-        read_table "Forum Post Limit" > "$work/dialog.txt" || failures+=("the dialog could not be read")
-        echo "-- Forum Post Limit: class | role | name | visible | value"
-    else
-        read_table --window "Forum Post Limit" > "$work/dialog.txt" || failures+=("the dialog could not be read")
-        echo "-- Forum Post Limit: role | name | showing"
-    fi
-    sed 's/\t/ | /g' "$work/dialog.txt"
+    read_window "Forum Post Limit" "$work/dialog.txt"
     dialog_names=()
     while IFS=$'\037' read -r first second third fourth fifth; do
         label=$([[ -n $runner ]] && echo "$third" || echo "$second")
@@ -155,12 +172,7 @@ else
         "SMF: 20000 characters" "Discourse: 32000 characters" "phpBB: 60000 characters" \
         "MyBB: 65535 characters" "Another number of characters:" "Number of characters" "OK" \
         "Cancel" -- "${dialog_names[@]}"
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-    xdotool key --clearmodifiers Escape
-    for _ in $(seq 1 50); do
-        xdotool search --onlyvisible --name '^Forum Post Limit$' >/dev/null 2>&1 || break
-        sleep 0.1
-    done
+    close_with_escape "$dialog" "Forum Post Limit"
 fi
 
 # Post Contents after a press: Ctrl+L puts the newest scan log into the
@@ -182,25 +194,14 @@ contents=$(wait_for_window '^Post Contents$')
 if [[ -z $contents ]]; then
     failures+=("Ctrl+L, Enter, Ctrl+I opened no window 'Post Contents'")
 else
-    if [[ -n $runner ]]; then
-        read_table "Post Contents" > "$work/contents.txt" || failures+=("Post Contents could not be read")
-    else
-        read_table --window "Post Contents" > "$work/contents.txt" || failures+=("Post Contents could not be read")
-    fi
-    echo "-- Post Contents:"
-    sed 's/\t/ | /g' "$work/contents.txt"
+    read_window "Post Contents" "$work/contents.txt"
     grep -qE "(table|list|ListBox).*Blocks of the post" "$work/contents.txt" ||
         failures+=("the list of Post Contents is not named 'Blocks of the post'")
     for row in "AutoScan: $vin: segment 1, 7 lines, " "adpmap-01-$vin.csv: segment 1, 6 lines, " \
         "Total: 1 segments, 13 lines, "; do
         grep -qF "$row" "$work/contents.txt" || failures+=("Post Contents has no row '$row...'")
     done
-    xdotool windowfocus --sync "$contents" 2>/dev/null || true
-    xdotool key --clearmodifiers Escape
-    for _ in $(seq 1 50); do
-        xdotool search --onlyvisible --name '^Post Contents$' >/dev/null 2>&1 || break
-        sleep 0.1
-    done
+    close_with_escape "$contents" "Post Contents"
 fi
 
 if quit_with_alt_f4 "$window" "$pid"; then
