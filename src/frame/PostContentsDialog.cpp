@@ -1,5 +1,7 @@
 #include "PostContentsDialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
@@ -40,8 +42,15 @@ PostContentsDialog::PostContentsDialog(wxWindow* parent, const FileAggregator2& 
     for (const wxString& row : RowsOf(post)) {
         rows.Add(row);
     }
-    auto* list = new wxListBox(this, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(520, 240)), rows,
+    auto* list = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, rows,
                                wxLB_SINGLE | wxLB_HSCROLL, wxDefaultValidator, "PostContentsList");
+    // As wide as its widest row, up to a wide screen's share; a longer row
+    // scrolls.
+    int widest = 0;
+    for (const wxString& row : rows) {
+        widest = std::max(widest, list->GetTextExtent(row).x);
+    }
+    list->SetMinSize(wxSize(std::min(widest + FromDIP(48), FromDIP(900)), FromDIP(240)));
     SetAccessibleName(*list, _("Blocks of the post"));
     column->Add(list, wxSizerFlags(1).Expand().Border(wxALL));
     column->Add(new wxStaticText(this, wxID_ANY, SavedLineOf(post), wxDefaultPosition,
