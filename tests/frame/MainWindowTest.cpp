@@ -259,14 +259,15 @@ TEST_F(MainWindow, QuitClosesTheWindow) {
 
 namespace {
 
-// A log folder longer than the window: the status bar shortens it in its
+// A log folder of more than 200 characters, longer than the window: the
+// status bar shortens it in its
 // middle, so that the folder's own name at its end stays in view (its
 // accessible name, the whole folder, is read by
 // tests/process/accessible_names.sh).
 TEST(StatusBar, ALongFolderIsShortenedInItsMiddleKeepingItsOwnName) {
     const wxString folder =
         Native("/data/Dovrel workshop logs kept since the first scans of the year/" +
-               std::string(60, 'a') + "/Dovrel Logs/");
+               std::string(140, 'a') + "/Dovrel Logs/");
     SettingsFileBesideExecutable settings{"LogDirectory: " + folder.utf8_string() + "\r\n"};
     FrameUnderTest window;
     wxStatusBar* bar = window.Frame().GetStatusBar();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ClipboardTesting.h"
 #include "FileAggregator2.h"
 #include "ForumEngines.h"
 #include "FrameTesting.h"
@@ -86,6 +87,8 @@ class PostContents : public ::testing::Test {
             ReadPostContents(rows, saved));
         return rows;
     }
+
+  public:
     // The rows the post file says there must be, with the segment of each.
     static std::vector<wxString> Expected(const std::string& post,
                                           const std::vector<int>& segments) {
@@ -105,6 +108,8 @@ class PostContents : public ::testing::Test {
                                         static_cast<int>(length)));
         return rows;
     }
+
+  protected:
     std::string PostFile() const { return ReadFileBytes(logs.Path() / "ChannelMapsPost.txt"); }
 
     TempFolder logs;
@@ -141,6 +146,50 @@ TEST_F(PostContents, ShowsTheSegmentOfEachBlockOfADividedPost) {
     // the last in 3 (WriteDividedCar's maps of 10000, 10000 and 300 rows).
     EXPECT_EQ(ReadWithCtrlI(saved), Expected(PostFile(), {1, 1, 2, 3}));
     EXPECT_EQ(window.SegmentSelector()->GetCount(), 3u);
+}
+
+// With a limit in characters, maps divided into parts: the rows follow the
+// segments as the clipboard gets them, one by one from the list.
+TEST(PostContentsOfADividedPost, EachPartInTheSegmentThatHoldsIt) {
+    TempFolder logs;
+    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder()) +
+                                          "PostLimit: 2000 characters\r\n"};
+    FrameUnderTest window;
+    for (const char* address : {"01", "17"}) {
+        logs.WriteBytes("adpmap-" + std::string(address) + "-" + kVin + ".csv",
+                        fixtures::JoinLines(fixtures::MapFileLines(address, 120)));
+    }
+    window.PickLogFile(logs.WriteBytes(
+        "scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01", "17"}))));
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("divided"),
+                  ExpectMessageHolding("segment: 1."));
+
+    // Each segment as copied, and the segment of each of its blocks.
+    std::string post;
+    std::vector<int> segments;
+    wxChoice* list = window.SegmentSelector();
+    for (unsigned n = 0; n < list->GetCount(); ++n) {
+        list->SetSelection(static_cast<int>(n));
+        wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Lines copied!"));
+        std::string text = ReadClipboardText().utf8_string();
+        for (const FileBlock& block : BlocksOfThePostFile(text)) {
+            (void)block;
+            segments.push_back(static_cast<int>(n + 1));
+        }
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) {
+            text.replace(at, 1, "\r\n");
+        }
+        post += text;
+    }
+    EXPECT_EQ(post, ReadFileBytes(logs.Path() / "ChannelMapsPost.txt"));
+    EXPECT_NE(post.find("adpmap-01-" + kVin + ".csv (continued)"), std::string::npos);
+
+    std::vector<wxString> rows;
+    wxString saved;
+    ASSERT_TRUE(window.TakeKeyboardFocus());
+    wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM6),
+                  ReadPostContents(rows, saved));
+    EXPECT_EQ(rows, PostContents::Expected(post, segments));
 }
 
 TEST_F(PostContents, EscapeClosesIt) {

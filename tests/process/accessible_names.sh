@@ -38,7 +38,7 @@ trap cleanup EXIT
 cd "$work"
 # A log folder of more than 200 characters, longer than the window: the
 # status bar still gives screen readers the whole of it.
-logs="$work/logs/Dovrel workshop logs kept since the first scans of the year/$(printf 'a%.0s' {1..60})/Dovrel Logs"
+logs="$work/logs/Dovrel workshop logs kept since the first scans of the year/$(printf 'a%.0s' {1..110})/Dovrel Logs"
 start_program_copy "$program" "$runner" "$work" "$logs"
 window=$(wait_for_window '^CM Tovrisk 0\.8$')
 if [[ -z $window ]]; then
