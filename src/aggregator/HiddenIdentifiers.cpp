@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -61,8 +62,13 @@ std::string HiddenIdentifiers::HideInScanLog(const std::string& lines) const {
     while (start < lines.size()) {
         std::size_t end = lines.find("\r\n", start);
         end = end == std::string::npos ? lines.size() : end;
-        const std::size_t key = lines.find(kPlateKey, start);
-        if (key == std::string::npos || key >= end) {
+        // Looked for in this line alone: a search to the end of the log for
+        // every line would take the square of the log's length.
+        const std::size_t inLine =
+            std::string_view(lines.data() + start, end - start).find(kPlateKey);
+        const std::size_t key =
+            inLine == std::string_view::npos ? std::string::npos : start + inLine;
+        if (key == std::string::npos) {
             out.append(lines, start, end - start);
         } else {
             std::size_t plate = key + std::strlen(kPlateKey);
