@@ -1,8 +1,9 @@
 #include "HiddenIdentifiers.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstring>
-#include <functional>
 #include <string_view>
 
 namespace {
@@ -14,14 +15,6 @@ constexpr const char* kPlateKey = "License Plate:";
 char Upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
-
-struct SameLetter {
-    bool operator()(char a, char b) const { return Upper(a) == Upper(b); }
-};
-
-struct LetterHash {
-    std::size_t operator()(char c) const { return std::hash<char>()(Upper(c)); }
-};
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -36,22 +29,35 @@ HiddenIdentifiers::HiddenIdentifiers(const std::string& vin) {
     }
 }
 
-// A search that skips ahead by up to the VIN's length: the text is scanned
-// at a fraction of a pass.
+// A search that skips ahead by up to the VIN's length (Horspool's, on
+// letters of either case): the text is scanned at a fraction of a pass.
 void HiddenIdentifiers::HideVin(char* text, std::size_t size) const {
-    if (m_vin.empty()) {
+    if (m_vin.empty() || size < kVinLength) {
         return;
     }
-    const std::boyer_moore_horspool_searcher search(m_vin.begin(), m_vin.end(), LetterHash(),
-                                                    SameLetter());
-    char* const end = text + size;
-    for (char* at = text; at < end;) {
-        const auto found = search(at, end);
-        if (found.first == end) {
-            return;
+    std::array<std::size_t, 256> skip;
+    skip.fill(kVinLength);
+    for (std::size_t n = 0; n + 1 < kVinLength; ++n) {
+        const auto upper = static_cast<unsigned char>(m_vin[n]);
+        const auto lower = static_cast<unsigned char>(std::tolower(upper));
+        skip[upper] = kVinLength - 1 - n;
+        skip[lower] = kVinLength - 1 - n;
+    }
+    std::size_t at = 0;
+    while (at + kVinLength <= size) {
+        const char last = text[at + kVinLength - 1];
+        if (Upper(last) == m_vin[kVinLength - 1]) {
+            std::size_t n = 0;
+            while (n + 1 < kVinLength && Upper(text[at + n]) == m_vin[n]) {
+                ++n;
+            }
+            if (n + 1 == kVinLength) {
+                std::memset(text + at + (kVinLength - kSerialLength), '*', kSerialLength);
+                at += kVinLength;
+                continue;
+            }
         }
-        std::memset(found.first + (kVinLength - kSerialLength), '*', kSerialLength);
-        at = found.second;
+        at += skip[static_cast<unsigned char>(last)];
     }
 }
 

@@ -29,6 +29,8 @@ TEST(HiddenIdentifiers, TheSerialWhereverTheVinStandsAndThePlates) {
         {"XWVWZZZ1KZAW000123Y\r\n", "XWVWZZZ1KZAW******Y\r\n"},  // inside another word
         {"WVWZZZ1KZAW00012 WVWZZZ1KZAW000124\r\n", "WVWZZZ1KZAW00012 WVWZZZ1KZAW000124\r\n"},
         {"no line end: WVWZZZ1KZAW000123", "no line end: WVWZZZ1KZAW******"},
+        {"WVWZZZ1KZAW000123WVWZZZ1KZAW000123\r\n", "WVWZZZ1KZAW******WVWZZZ1KZAW******\r\n"},
+        {"WWVWZZZ1KZAW000123 WVWZZZ1KZAW0001233\r\n", "WWVWZZZ1KZAW****** WVWZZZ1KZAW******3\r\n"},
         {"", ""},
     };
     for (const auto& c : cases) {
