@@ -7,22 +7,17 @@
 #include <wx/textctrl.h>
 
 #include "AccessibleName.h"
+#include "Settings.h"
 
 const wxString PostLimitDialog::kInvalidNumber =
     "Please type a whole number of characters from 1000 to 1000000.";
 
 namespace {
 
-// Digits alone, within the range; no value otherwise.
+// A number typed alone, read as the settings file reads a number of
+// characters: digits only, within the range; no value otherwise.
 std::optional<PostLimit> TypedLimit(const wxString& typed) {
-    const wxString digits = wxString(typed).Trim(true).Trim(false);
-    if (digits.empty() || digits.length() > 7 ||
-        digits.find_first_not_of("0123456789") != wxString::npos) {
-        return std::nullopt;
-    }
-    unsigned long number = 0;
-    digits.ToULong(&number);
-    return PostLimit::Characters(static_cast<long>(number));
+    return Settings::ParsePostLimit(typed + " characters");
 }
 
 }  // namespace
