@@ -6,6 +6,7 @@
 #include "FileAggregator2.h"
 #include "PlatformPaths.h"
 
+#include <cctype>
 #include <memory>
 
 #ifdef __WINDOWS__
@@ -20,7 +21,16 @@
 
 #include <strings.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 #endif
 
 namespace {
@@ -82,8 +92,8 @@ std::vector<wxString> ListWithFindFirstFileEx(const wxString& folder, const wxSt
 
 // The files whose names end in ".txt", with their last-write times, which
 // the listing gives without a further call.
-std::vector<TimedFile> ListTextFilesWithFindFirstFileEx(const wxString& folder) {
-    std::vector<TimedFile> files;
+TimedTextFiles ListTextFilesWithFindFirstFileEx(const wxString& folder) {
+    TimedTextFiles files(folder);
     WIN32_FIND_DATAW data{};
     const HANDLE first =
         ::FindFirstFileExW((folder + "*").wc_str(), FindExInfoBasic, &data, FindExSearchNameMatch,
@@ -99,7 +109,7 @@ std::vector<TimedFile> ListTextFilesWithFindFirstFileEx(const wxString& folder) 
             const long long modified =
                 (static_cast<long long>(data.ftLastWriteTime.dwHighDateTime) << 32) |
                 data.ftLastWriteTime.dwLowDateTime;
-            files.push_back({folder + data.cFileName, modified});
+            files.Add(data.cFileName, length, modified);
         }
     } while (::FindNextFileW(find.get(), &data));
     return files;
@@ -167,42 +177,188 @@ std::vector<wxString> ListWithReaddir(const wxString& folder, const wxString& ne
     return paths;
 }
 
-bool EndsWithTxt(const char* name) {
-    const std::size_t length = std::strlen(name);
-    return length > 4 && strcasecmp(name + length - 4, ".txt") == 0;
-}
+// Asking the system for one file's time costs about half of listing it, in
+// the kernel. In a folder of years of logs the names are handed, in chunks,
+// to a helper thread that asks for their times while the listing goes on;
+// at the end the calling thread helps with what is left. A folder of fewer
+// names than a chunk, or a helper that cannot be started, is done by the
+// calling thread alone.
+class TimesAlongTheListing {
+  public:
+    explicit TimesAlongTheListing(int folderFd) : m_folderFd(folderFd) {}
+    TimesAlongTheListing(const TimesAlongTheListing&) = delete;
+    TimesAlongTheListing& operator=(const TimesAlongTheListing&) = delete;
+    ~TimesAlongTheListing() { StopHelper(); }
+
+    void Add(const char* name, std::size_t length) {
+        Chunk& chunk = *m_current;
+        chunk.starts.push_back(chunk.names.size());
+        chunk.names.append(name, length + 1);  // with its NUL
+        if (chunk.starts.size() == kChunkNames) {
+            Publish();
+        }
+    }
+
+    // Every regular file added, with its time, in the order of adding.
+    TimedTextFiles Finish(const wxString& folder) {
+        Publish();
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_ready.notify_all();
+        ReadPublishedChunks();
+        StopHelper();
+        TimedTextFiles files(folder);
+        for (std::size_t c = 0; c < m_published; ++c) {
+            const Chunk& chunk = m_chunks[c];
+            for (std::size_t i = 0; i < chunk.starts.size(); ++i) {
+                if (chunk.times[i] != kNotAPlainFile) {
+                    const char* name = chunk.names.data() + chunk.starts[i];
+                    files.Add(name, std::strlen(name), chunk.times[i]);
+                }
+            }
+        }
+        return files;
+    }
+
+  private:
+    static constexpr std::size_t kChunkNames = 2048;
+    static constexpr long long kNotAPlainFile = std::numeric_limits<long long>::min();
+
+    struct Chunk {
+        std::string names;  // each ended by a NUL
+        std::vector<std::size_t> starts;
+        std::vector<long long> times;
+    };
+
+    void Publish() {
+        if (m_current->starts.empty()) {
+            return;
+        }
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            ++m_published;
+            m_chunks.emplace_back();  // references to the other chunks stay valid
+            m_current = &m_chunks.back();
+        }
+        if (!m_helper.joinable() && !m_finished) {
+            try {
+                m_helper = std::thread([this] { ReadPublishedChunks(); });
+            } catch (const std::system_error&) {
+                // No helper: Finish reads every chunk.
+            }
+        }
+        m_ready.notify_one();
+    }
+
+    // Takes published chunks one at a time and reads their files' times;
+    // returns once the listing is finished and no chunk is left.
+    void ReadPublishedChunks() {
+        for (;;) {
+            Chunk* chunk = nullptr;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_ready.wait(lock, [this] { return m_claimed < m_published || m_finished; });
+                if (m_claimed == m_published) {
+                    return;
+                }
+                chunk = &m_chunks[m_claimed++];
+            }
+            ReadTimes(*chunk);
+        }
+    }
+
+    // The last-write time of each name, or kNotAPlainFile for a name that
+    // is no longer there or is not a regular file (a folder, a FIFO, a
+    // broken link).
+    void ReadTimes(Chunk& chunk) const {
+        chunk.times.resize(chunk.starts.size());
+        for (std::size_t i = 0; i < chunk.starts.size(); ++i) {
+            struct stat status {};
+            if (fstatat(m_folderFd, chunk.names.data() + chunk.starts[i], &status, 0) != 0 ||
+                !S_ISREG(status.st_mode)) {
+                chunk.times[i] = kNotAPlainFile;
+            } else {
+                chunk.times[i] = static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL +
+                                 status.st_mtim.tv_nsec;
+            }
+        }
+    }
+
+    void StopHelper() {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_ready.notify_all();
+        if (m_helper.joinable()) {
+            m_helper.join();
+        }
+    }
+
+    const int m_folderFd;
+    std::deque<Chunk> m_chunks;  // the published ones, then the one being filled
+    Chunk* m_current = &m_chunks.emplace_back();
+    std::size_t m_published = 0;
+    std::size_t m_claimed = 0;
+    bool m_finished = false;
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::thread m_helper;
+};
 
 // The files whose names end in ".txt", with their last-write times: only
 // those are asked for their times.
-std::vector<TimedFile> ListTextFilesWithReaddir(const wxString& folder) {
-    std::vector<TimedFile> files;
+TimedTextFiles ListTextFilesWithReaddir(const wxString& folder) {
     const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.fn_str()));
     if (!dir) {
-        return files;
+        return TimedTextFiles(folder);
     }
-    const int folderFd = dirfd(dir.get());
+    TimesAlongTheListing times(dirfd(dir.get()));
     while (const dirent* entry = readdir(dir.get())) {
-        if (entry->d_name[0] == '.' || !EndsWithTxt(entry->d_name)) {
-            continue;
+        const std::size_t length = std::strlen(entry->d_name);
+        if (entry->d_name[0] != '.' && length > 4 &&
+            strcasecmp(entry->d_name + length - 4, ".txt") == 0) {
+            times.Add(entry->d_name, length);
         }
-        struct stat status {};
-        if (fstatat(folderFd, entry->d_name, &status, 0) != 0 || !S_ISREG(status.st_mode)) {
-            continue;
-        }
-        const long long modified =
-            static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
-        files.push_back({folder + wxString(entry->d_name, *wxConvFileName), modified});
     }
-    return files;
+    return times.Finish(folder);
 }
 
 #endif
 
 }  // namespace
 
-std::vector<TimedFile> ListTextFilesWithTimes(const wxString& folder) {
+void TimedTextFiles::Add(const NameChar* name, std::size_t length, long long modified) {
+    m_files.push_back({m_names.size(), modified});
+    m_names.append(name, length);
+    m_names.push_back(NameChar());
+}
+
+bool TimedTextFiles::IsNamed(const File& file, const char* asciiName) const {
+    const NameChar* name = NameOf(file);
+    for (; *asciiName != '\0'; ++name, ++asciiName) {
+        const auto own = static_cast<unsigned long>(*name);
+        if (own > 127 || std::tolower(static_cast<int>(own)) !=
+                             std::tolower(static_cast<unsigned char>(*asciiName))) {
+            return false;
+        }
+    }
+    return *name == NameChar();
+}
+
+wxString TimedTextFiles::PathOf(const File& file) const {
+#ifdef __WINDOWS__
+    return m_folder + NameOf(file);
+#else
+    return m_folder + wxString(NameOf(file), *wxConvFileName);
+#endif
+}
+
+TimedTextFiles ListTextFilesWithTimes(const wxString& folder) {
     if (folder.empty()) {
-        return {};
+        return TimedTextFiles(folder);
     }
 #ifdef __WINDOWS__
     return ListTextFilesWithFindFirstFileEx(folder);

@@ -2,6 +2,9 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
+#include <string>
+#include <utility>
 #include <vector>
 
 // The full paths (the folder followed by the name) of the plain, non-hidden
@@ -11,14 +14,46 @@
 // name pattern inside the parent folder. An empty folder lists nothing.
 std::vector<wxString> ListFilesWhoseNameContains(const wxString& folder, const wxString& needle);
 
-// A file of a folder with the time it was last written, in the system's
-// units (a later file has a greater time).
-struct TimedFile {
-    wxString path;
-    long long modified = 0;
+// The ".txt" files of a folder with the times they were last written. The
+// names stay as the system gives them, one after another in one buffer, so
+// that a folder of tens of thousands of files costs no allocation and no
+// conversion per file; a path is made only for the files that are read.
+class TimedTextFiles {
+  public:
+#ifdef __WINDOWS__
+    using NameChar = wchar_t;
+#else
+    using NameChar = char;
+#endif
+    // A file: where its name (ended by a NUL) starts in the buffer, and its
+    // time in the system's units (a later file has a greater time).
+    struct File {
+        std::size_t nameAt = 0;
+        long long modified = 0;
+    };
+
+    explicit TimedTextFiles(wxString folder) : m_folder(std::move(folder)) {}
+
+    void Add(const NameChar* name, std::size_t length, long long modified);
+
+    std::vector<File>& Files() {
+        return m_files;
+    }
+    const NameChar* NameOf(const File& file) const {
+        return m_names.data() + file.nameAt;
+    }
+    // Whether the name is `asciiName` in any letter case.
+    bool IsNamed(const File& file, const char* asciiName) const;
+    // The folder followed by the name, as the toolkit's string.
+    wxString PathOf(const File& file) const;
+
+  private:
+    wxString m_folder;
+    std::basic_string<NameChar> m_names;
+    std::vector<File> m_files;
 };
 
 // The plain, non-hidden files of `folder` (which ends with the separator)
 // whose names end in ".txt" in any letter case, with their times, in the
 // order in which the system lists the folder.
-std::vector<TimedFile> ListTextFilesWithTimes(const wxString& folder);
+TimedTextFiles ListTextFilesWithTimes(const wxString& folder);

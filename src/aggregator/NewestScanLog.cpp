@@ -1,24 +1,48 @@
 #include "NewestScanLog.h"
 
 #include <algorithm>
+#include <cstring>
+#include <cwchar>
 #include <vector>
 
 #include "DirectoryListing.h"
 #include "FileAggregator2.h"
 
+namespace {
+
+[[maybe_unused]] int CompareNames(const char* a, const char* b) {
+    return std::strcmp(a, b);
+}
+[[maybe_unused]] int CompareNames(const wchar_t* a, const wchar_t* b) {
+    return std::wcscmp(a, b);
+}
+
+}  // namespace
+
 wxString NewestScanLog(const wxString& logFolder) {
-    std::vector<TimedFile> files = ListTextFilesWithTimes(logFolder);
-    std::sort(files.begin(), files.end(), [](const TimedFile& a, const TimedFile& b) {
-        return a.modified != b.modified ? a.modified > b.modified : a.path < b.path;
-    });
+    TimedTextFiles listing = ListTextFilesWithTimes(logFolder);
+    std::vector<TimedTextFiles::File>& files = listing.Files();
+    // A heap with the newest file on top (of equal times, the name that
+    // sorts first): only the files that are read are ever ordered, so a
+    // folder of years of logs whose newest log comes early costs one pass.
+    const auto older = [&listing](const TimedTextFiles::File& a, const TimedTextFiles::File& b) {
+        if (a.modified != b.modified) {
+            return a.modified < b.modified;
+        }
+        return CompareNames(listing.NameOf(a), listing.NameOf(b)) > 0;
+    };
+    std::make_heap(files.begin(), files.end(), older);
     FileAggregator2 reader;
-    for (const TimedFile& file : files) {
-        if (FileAggregator2::ExtractFileName(file.path).IsSameAs("ChannelMapsPost.txt", false)) {
+    for (auto end = files.end(); end != files.begin(); --end) {
+        std::pop_heap(files.begin(), end, older);
+        const TimedTextFiles::File& file = *(end - 1);
+        if (listing.IsNamed(file, "ChannelMapsPost.txt")) {
             continue;
         }
-        reader.ReadVin(file.path);
+        const wxString path = listing.PathOf(file);
+        reader.ReadVin(path);
         if (reader.IsVinValid()) {
-            return file.path;
+            return path;
         }
     }
     return wxString();

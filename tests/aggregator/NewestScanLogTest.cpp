@@ -55,6 +55,24 @@ TEST_F(NewestScanLogs, OfTwoWrittenAtOnceTheFirstByName) {
     EXPECT_EQ(Newest(), folder.File("Log-a.txt"));
 }
 
+// A folder of years of logs is listed in chunks whose times are read on
+// another thread: every chunk's names must keep their own times.
+TEST_F(NewestScanLogs, InAFolderOfThousandsOfLogsEachKeepsItsTime) {
+    const auto start = fs::file_time_type::clock::now() - std::chrono::hours(100);
+    const std::string log = Log(fixtures::kVin);
+    constexpr int kLogs = 5000;
+    for (int i = 0; i < kLogs; ++i) {
+        const std::string name = "Log-" + std::to_string(100000 + i) + ".txt";
+        folder.WriteBytes(name, log);
+        // The 4321st is the newest; the others are in the order of their numbers.
+        fs::last_write_time(folder.Path() / name,
+                            start + std::chrono::seconds(i == 4321 ? 2 * kLogs : i));
+    }
+    Write("channelmapspost.TXT", log, 1);
+    fs::create_directory(folder.Path() / "Log-folder.txt");
+    EXPECT_EQ(Newest(), folder.File("Log-104321.txt"));
+}
+
 TEST_F(NewestScanLogs, NoneInAnEmptyOrMissingFolder) {
     EXPECT_EQ(Newest(), wxString());
     Write("notes.txt", "no vin here\r\n", 1);
