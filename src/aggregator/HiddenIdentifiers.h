@@ -22,5 +22,9 @@ class HiddenIdentifiers {
     std::string HideInScanLog(const std::string& lines) const;
 
   private:
+    // Whether the VIN stands at `text`, in any letter case.
+    bool VinAt(const char* text) const;
+    std::size_t HideVinManyPlacesAtATime(char* text, std::size_t size) const;
+
     std::string m_vin;  // in capitals
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <random>
 #include <string>
 
 #include "ClipboardTesting.h"
@@ -43,6 +45,41 @@ TEST(HiddenIdentifiers, TheSerialWhereverTheVinStandsAndThePlates) {
     std::string text = "WVWZZZ1KZAW00012";
     HiddenIdentifiers("WVWZZZ1KZAW00012").HideVin(text);
     EXPECT_EQ(text, "WVWZZZ1KZAW00012");
+}
+
+// The VIN hidden the plain way: at each place from the left, in any letter
+// case, the search going on after a VIN found.
+std::string HiddenThePlainWay(std::string text) {
+    for (std::size_t at = 0; at + kVin.size() <= text.size();) {
+        bool same = true;
+        for (std::size_t n = 0; n < kVin.size() && same; ++n) {
+            same = std::toupper(static_cast<unsigned char>(text[at + n])) == kVin[n];
+        }
+        if (same) {
+            text.replace(at + 11, 6, "******");
+            at += kVin.size();
+        } else {
+            ++at;
+        }
+    }
+    return text;
+}
+
+// Long texts of VINs at every place of the sixteen-byte steps, in mixed
+// case, among look-alikes that share their first and last characters.
+TEST(HiddenIdentifiers, LongTextsHideAsThePlainWay) {
+    const char* pieces[] = {"WVWZZZ1KZAW000123", "wvwzzz1kzaw000123", "WVWZZZ1KZAX000123",
+                            "W3", "WVWZZZ1KZAW00012", "3", "w", "0001", "\r\n", " ", "\xC3\xA9"};
+    std::mt19937 random(1234);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        while (text.size() < 40 + static_cast<std::size_t>(round % 200)) {
+            text += pieces[random() % (sizeof pieces / sizeof *pieces)];
+        }
+        std::string hidden = text;
+        HiddenIdentifiers(kVin).HideVin(hidden);
+        ASSERT_EQ(hidden, HiddenThePlainWay(text)) << text;
+    }
 }
 
 TEST(HiddenIdentifiers, ThePostShowsNoSerialNorPlateAndTheRealVinStillFindsTheMaps) {
