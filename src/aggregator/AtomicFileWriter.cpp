@@ -2,6 +2,7 @@
 
 #include <wx/filefn.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 #include "PlatformPaths.h"
 
@@ -9,7 +10,7 @@ AtomicFileWriter::AtomicFileWriter(const wxString& target)
     : m_target(target), m_partial(PartialPathFor(target)) {
     if (PlatformPaths::IsWriteProtected(target)) {
         // Replacing it would work on some systems, but the user asked to keep it.
-        wxLogError("\"%s\" is read-only and was not replaced.", target);
+        wxLogError(_("\"%s\" is read-only and was not replaced."), target);
         return;
     }
     m_ok = !target.empty() && m_file.Create(m_partial, true);
@@ -36,7 +37,7 @@ bool AtomicFileWriter::Commit() {
     if (m_ok) {
         m_ok = PlatformPaths::RenameOver(m_partial, m_target);
         if (!m_ok) {
-            wxLogSysError("Could not replace \"%s\"", m_target);
+            wxLogSysError(_("Could not replace \"%s\""), m_target);
         }
     }
     if (!m_ok) {

@@ -2,6 +2,7 @@
 
 #include <wx/filefn.h>
 #include <wx/log.h>
+#include <wx/translation.h>
 
 #include "FileAggregator2.h"
 #include "PlatformPaths.h"
@@ -72,7 +73,7 @@ std::vector<wxString> ListWithFindFirstFileEx(const wxString& folder, const wxSt
     if (first == INVALID_HANDLE_VALUE) {
         const DWORD error = ::GetLastError();
         if (error != ERROR_FILE_NOT_FOUND && error != ERROR_NO_MORE_FILES) {
-            wxLogSysError(error, "Cannot enumerate files in directory '%s'", folder);
+            wxLogSysError(error, _("Cannot enumerate files in directory '%s'"), folder);
         }
         return paths;
     }
@@ -85,7 +86,7 @@ std::vector<wxString> ListWithFindFirstFileEx(const wxString& folder, const wxSt
         }
     } while (::FindNextFileW(find.get(), &data));
     if (const DWORD error = ::GetLastError(); error != ERROR_NO_MORE_FILES) {
-        wxLogSysError(error, "Cannot enumerate files in directory '%s'", folder);
+        wxLogSysError(error, _("Cannot enumerate files in directory '%s'"), folder);
     }
     return paths;
 }
@@ -151,7 +152,7 @@ std::vector<wxString> ListWithReaddir(const wxString& folder, const wxString& ne
     std::vector<wxString> paths;
     const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.fn_str()));
     if (!dir) {
-        wxLogSysError("Cannot list the files of the folder \"%s\"", folder);
+        wxLogSysError(_("Cannot list the files of the folder \"%s\""), folder);
         return paths;
     }
     const bool asciiNeedle = IsAscii(needle);

@@ -1,4 +1,5 @@
 #include <wx/log.h>
+#include <wx/translation.h>
 
 #include <algorithm>
 #include <string>
@@ -138,7 +139,8 @@ bool FileAggregator2::SavePostFile() {
     // Written as a whole and flushed to the disk before it replaces the old file.
     AtomicFileWriter output(m_unsavedPostPath);
     if (!output.Write(m_post.data(), m_post.size()) || !output.Commit()) {
-        wxLogError("Could not write \"%s\"; the post was not saved to a file.", m_unsavedPostPath);
+        wxLogError(_("Could not write \"%s\"; the post was not saved to a file."),
+                   m_unsavedPostPath);
         return false;
     }
     m_unsavedPostPath.clear();

@@ -4,6 +4,7 @@
 
 #include "ClipboardHandOver.h"
 #include "QuillaneFrame.h"
+#include "UserLanguage.h"
 
 // The toolkit's standard entry: on Windows its WinMain hands the instance,
 // the previous instance and the show command to wxEntry.
@@ -11,6 +12,8 @@ wxIMPLEMENT_APP(QuillaneApp);
 
 bool QuillaneApp::OnInit() {
     wxInitAllImageHandlers();
+    // Before the window is made: its labels are looked up as it is built.
+    UseTheSystemsLanguage();
     // The window hierarchy owns the frame; it is destroyed when closed.
     auto* frame = new QuillaneFrame(nullptr, wxID_ANY);
     frame->Show(true);

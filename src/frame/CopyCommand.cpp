@@ -10,19 +10,38 @@
 
 namespace {
 
-const wxString kFailedCaption = "Copy Failed! - Error";
-const wxString kSuccessCaption = "Copy Successful";
+const char* const kFailedCaption = wxTRANSLATE("Copy Failed! - Error");
+const char* const kSuccessCaption = wxTRANSLATE("Copy Successful");
 
-void Report(const wxString& text, const wxString& caption) {
+void Report(const wxString& text, const char* caption) {
     wxMessageBox(text, wxGetTranslation(caption), wxOK | wxCENTRE);
 }
 
 void ReportClipboardUnavailable() {
-    Report("Could not open the clipboard. Nothing was copied.", kFailedCaption);
+    Report(_("Could not open the clipboard. Nothing was copied."), kFailedCaption);
 }
 
 wxString Number(int value) {
     return wxString::Format("%d", value);
+}
+
+// The messages' sentences with a number, each in the user's language with
+// its plural forms; in English, "Found 1 matching files!" as ever.
+wxString FoundFiles(int files) {
+    return wxString::Format(wxPLURAL("Found %d matching files!", "Found %d matching files!", files),
+                            files);
+}
+
+wxString LinesCopied(int lines) {
+    return wxString::Format(wxPLURAL("%d Lines copied", "%d Lines copied", lines), lines);
+}
+
+wxString LinesCopiedExclaimed(int lines) {
+    return wxString::Format(wxPLURAL("%d Lines copied!", "%d Lines copied!", lines), lines);
+}
+
+wxString CopiedFromSegment(int segment) {
+    return wxString::Format(_("Successfully copied from segment: %d."), segment);
 }
 
 }  // namespace
@@ -44,12 +63,12 @@ void QuillaneFrame::OnCopy(wxCommandEvent& WXUNUSED(event)) {
 void QuillaneFrame::ComposeAndReport() {
     m_aggregator.ReadVin(m_logFilePath);
     if (!m_aggregator.IsVinValid()) {
-        Report("Could not validate VIN", kFailedCaption);
+        Report(_("Could not validate VIN"), kFailedCaption);
         return;
     }
     const int files = m_aggregator.FindMapFiles(m_logFilePath, m_logFolder, m_measuringValues);
     if (files == 0) {
-        Report("No files with matching VIN found!", kFailedCaption);
+        Report(_("No files with matching VIN found!"), kFailedCaption);
         return;
     }
     const int lines = m_aggregator.ComposePost(
@@ -62,9 +81,7 @@ void QuillaneFrame::ComposeAndReport() {
         if (lines == FileAggregator2::kClipboardUnavailable) {
             ReportClipboardUnavailable();
         } else {
-            Report(
-                "Found " + Number(files) + " matching files!\n " + Number(lines) + " Lines copied",
-                kSuccessCaption);
+            Report(FoundFiles(files) + "\n " + LinesCopied(lines), kSuccessCaption);
         }
         return;
     }
@@ -72,15 +89,12 @@ void QuillaneFrame::ComposeAndReport() {
     if (lines == FileAggregator2::kClipboardUnavailable) {
         ReportClipboardUnavailable();
     } else {
-        Report(
-            "The copy is too large for a forum post and has been divided.\n"
-            "The first portion has been copied to the clipboard.\n"
-            "Please use the drop down next to [Copy!] to select each individual part of the "
-            "copy.",
-            "Copy Successful! - Segmented");
-        Report("Found " + Number(files) +
-                   " matching files!\nSuccessfully copied from segment: 1.\n" + Number(lines) +
-                   " Lines copied!",
+        Report(_("The copy is too large for a forum post and has been divided.\n"
+                 "The first portion has been copied to the clipboard.\n"
+                 "Please use the drop down next to [Copy!] to select each individual part of the "
+                 "copy."),
+               wxTRANSLATE("Copy Successful! - Segmented"));
+        Report(FoundFiles(files) + "\n" + CopiedFromSegment(1) + "\n" + LinesCopiedExclaimed(lines),
                kSuccessCaption);
     }
     ShowSegmentSelector(static_cast<int>(m_aggregator.m_segments.size()));
@@ -106,7 +120,7 @@ void QuillaneFrame::RepeatAndReport() {
         if (lines == FileAggregator2::kClipboardUnavailable) {
             ReportClipboardUnavailable();
         } else {
-            Report(Number(lines) + " Lines copied!", kSuccessCaption);
+            Report(LinesCopiedExclaimed(lines), kSuccessCaption);
         }
         return;
     }
@@ -115,8 +129,7 @@ void QuillaneFrame::RepeatAndReport() {
     if (lines == FileAggregator2::kClipboardUnavailable) {
         ReportClipboardUnavailable();
     } else {
-        Report("Successfully copied from segment: " + Number(segment + 1) + ".\n" + Number(lines) +
-                   " Lines copied!",
+        Report(CopiedFromSegment(segment + 1) + "\n" + LinesCopiedExclaimed(lines),
                kSuccessCaption);
     }
 }

@@ -1,7 +1,7 @@
 #include "LogFolderDialog.h"
 
 LogFolderDialog::LogFolderDialog(const wxString& startFolder)
-    : wxDirDialog(nullptr, "Select Map Folder", startFolder,
+    : wxDirDialog(nullptr, _("Select Map Folder"), startFolder,
                   wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST),
       m_lastSetPath(startFolder) {}
 

@@ -12,9 +12,10 @@
 
 namespace {
 
-const wxString kSelectLocation = "Please select the location of the saved Map files.";
-const wxString kFolderNotFound =
-    "Could not find directory specified. Please select the location of the saved Map files.";
+const char* const kSelectLocation =
+    wxTRANSLATE("Please select the location of the saved Map files.");
+const char* const kFolderNotFound = wxTRANSLATE(
+    "Could not find directory specified. Please select the location of the saved Map files.");
 
 }  // namespace
 
@@ -22,7 +23,7 @@ void QuillaneFrame::LoadLogFolder() {
     m_settingsFilePath = PlatformPaths::SettingsFilePath(m_settingsFileName);
 
     if (!wxFileName::Exists(m_settingsFilePath, wxFILE_EXISTS_ANY)) {
-        if (AskForLogFolder(kSelectLocation, "Configuration")) {
+        if (AskForLogFolder(kSelectLocation, wxTRANSLATE("Configuration"))) {
             SaveLogFolder();
         }
         return;
@@ -34,16 +35,16 @@ void QuillaneFrame::LoadLogFolder() {
         return;
     }
     if (!wxDirExists(m_logFolder)) {
-        if (AskForLogFolder(kFolderNotFound, "Select Log Folder")) {
+        if (AskForLogFolder(kFolderNotFound, wxTRANSLATE("Select Log Folder"))) {
             SaveLogFolder();
         }
     }
 }
 
 void QuillaneFrame::OnSelectMapFolder(wxCommandEvent& WXUNUSED(event)) {
-    if (AskForLogFolder(kSelectLocation, "Configuration")) {
+    if (AskForLogFolder(kSelectLocation, wxTRANSLATE("Configuration"))) {
         SaveLogFolder();
-        m_statusBar->SetStatusText("Current Folder: " + m_logFolder, 0);
+        m_statusBar->SetStatusText(wxString::Format(_("Current Folder: %s"), m_logFolder), 0);
         m_logFilePicker->SetInitialDirectory(m_logFolder);
     }
 }
@@ -51,8 +52,8 @@ void QuillaneFrame::OnSelectMapFolder(wxCommandEvent& WXUNUSED(event)) {
 // Shows the message box and then the folder dialog. Only a folder that the
 // user confirmed and that exists is taken; it is kept ending with one
 // separator, as the rest of the program appends file names directly.
-bool QuillaneFrame::AskForLogFolder(const wxString& message, const wxString& caption) {
-    wxMessageBox(message, wxGetTranslation(caption), wxOK | wxCENTRE);
+bool QuillaneFrame::AskForLogFolder(const char* message, const char* caption) {
+    wxMessageBox(wxGetTranslation(message), wxGetTranslation(caption), wxOK | wxCENTRE);
 
     const wxString startFolder = wxDirExists(m_logFolder) ? m_logFolder : "Select Map folder";
     LogFolderDialog dialog(startFolder);
@@ -74,9 +75,8 @@ bool QuillaneFrame::AskForLogFolder(const wxString& message, const wxString& cap
 void QuillaneFrame::SaveLogFolder() {
     m_settings.SetLogFolder(m_logFolder);
     if (!m_settings.Save(m_settingsFilePath)) {
-        wxLogError(
-            "Could not save the log folder in \"%s\". The folder \"%s\" is used until "
-            "Tovrisk is closed.",
-            m_settingsFilePath, m_logFolder);
+        wxLogError(_("Could not save the log folder in \"%s\". The folder \"%s\" is used until "
+                     "Tovrisk is closed."),
+                   m_settingsFilePath, m_logFolder);
     }
 }

@@ -11,7 +11,7 @@ void QuillaneFrame::OnOpenNewestScanLog(wxCommandEvent& WXUNUSED(event)) {
     wxBusyCursor busy;
     const wxString newest = NewestScanLog(m_logFolder);
     if (newest.empty()) {
-        wxMessageBox("No scan log with a VIN was found in the log folder.",
+        wxMessageBox(_("No scan log with a VIN was found in the log folder."),
                      wxGetTranslation("Open Newest Scan Log"), wxOK | wxCENTRE);
         return;
     }

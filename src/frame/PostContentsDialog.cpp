@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 
 #include "AccessibleName.h"
+#include "CountTexts.h"
 #include "FileAggregator2.h"
 
 std::vector<wxString> PostContentsDialog::RowsOf(const FileAggregator2& post) {
@@ -17,15 +18,15 @@ std::vector<wxString> PostContentsDialog::RowsOf(const FileAggregator2& post) {
     for (size_t n = 0; n < post.m_blocks.size(); ++n) {
         const PostPiece& block = post.m_blocks[n];
         const size_t blockLength = post.BlockLength(n);
-        rows.push_back(wxString::Format(_("%s: segment %d, %d lines, %d characters"),
-                                        post.BlockName(n), static_cast<int>(block.segment + 1),
-                                        block.lines, static_cast<int>(blockLength)));
+        rows.push_back(wxString::Format(_("%s: segment %d, %s, %s"), post.BlockName(n),
+                                        static_cast<int>(block.segment + 1), LinesText(block.lines),
+                                        CharactersText(static_cast<int>(blockLength))));
         lines += block.lines;
         length += blockLength;
     }
-    rows.push_back(wxString::Format(_("Total: %d segments, %d lines, %d characters"),
-                                    static_cast<int>(post.m_segments.size()), lines,
-                                    static_cast<int>(length)));
+    rows.push_back(wxString::Format(_("Total: %s, %s, %s"),
+                                    SegmentsText(static_cast<int>(post.m_segments.size())),
+                                    LinesText(lines), CharactersText(static_cast<int>(length))));
     return rows;
 }
 

@@ -7,10 +7,11 @@
 #include <wx/textctrl.h>
 
 #include "AccessibleName.h"
+#include "CountTexts.h"
 #include "Settings.h"
 
-const wxString PostLimitDialog::kInvalidNumber =
-    "Please type a whole number of characters from 1000 to 1000000.";
+const char* const PostLimitDialog::kInvalidNumber =
+    wxTRANSLATE("Please type a whole number of characters from 1000 to 1000000.");
 
 namespace {
 
@@ -47,13 +48,13 @@ void PostLimitDialog::CreateControls() {
                 wxSizerFlags().Border(wxALL));
 
     m_linesRadio =
-        new wxRadioButton(this, wxID_ANY, _("10000 lines"), wxDefaultPosition, wxDefaultSize,
+        new wxRadioButton(this, wxID_ANY, LinesText(10000), wxDefaultPosition, wxDefaultSize,
                           wxRB_GROUP, wxDefaultValidator, "PostLimitLines");
     column->Add(m_linesRadio, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     for (const Preset& preset : Presets()) {
         auto* radio = new wxRadioButton(
             this, wxID_ANY,
-            wxString::Format(_("%s: %d characters"), preset.engine, preset.characters),
+            wxString::Format(_("%s: %s"), preset.engine, CharactersText(preset.characters)),
             wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
             wxString("PostLimit") + preset.engine);
         m_presetRadios.push_back(radio);

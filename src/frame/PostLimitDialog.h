@@ -28,7 +28,7 @@ class PostLimitDialog : public wxDialog {
     };
     static const std::vector<Preset>& Presets();
 
-    static const wxString kInvalidNumber;
+    static const char* const kInvalidNumber;
 
     bool TransferDataFromWindow() override;
 

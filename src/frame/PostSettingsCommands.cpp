@@ -20,8 +20,8 @@ void QuillaneFrame::OnForumPostLimit(wxCommandEvent& WXUNUSED(event)) {
     m_settings.SetLogFolder(m_logFolder);
     if (!m_settings.Save(m_settingsFilePath)) {
         wxLogError(
-            "Could not save the forum post limit in \"%s\". The limit is used until Tovrisk is "
-            "closed.",
+            _("Could not save the forum post limit in \"%s\". The limit is used until Tovrisk is "
+              "closed."),
             m_settingsFilePath);
     }
 }
@@ -33,9 +33,8 @@ void QuillaneFrame::OnHideIdentifiers(wxCommandEvent& event) {
     m_settings.SetLogFolder(m_logFolder);
     m_composeNeeded = true;
     if (!m_settings.Save(m_settingsFilePath)) {
-        wxLogError(
-            "Could not save the settings in \"%s\". The choice is used until Tovrisk is "
-            "closed.",
-            m_settingsFilePath);
+        wxLogError(_("Could not save the settings in \"%s\". The choice is used until Tovrisk is "
+                     "closed."),
+                   m_settingsFilePath);
     }
 }

@@ -53,14 +53,15 @@ const Place kLogFilePickerPlace{{16, 48}, {264, 23}};
 const Place kHelpLinkPlace{{90, 210}, wxDefaultSize};
 
 // What screen readers call the controls whose own text does not say it.
-const wxString kLogFieldName = "Dovrel scan log";
-const wxString kSegmentListName = "Segment";
+const char* const kLogFieldName = wxTRANSLATE("Dovrel scan log");
+const char* const kSegmentListName = wxTRANSLATE("Segment");
 
 }  // namespace
 
 QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
     : m_logFolder(PlatformPaths::DefaultLogFolder()), m_settingsFileName("tovrisk.txt") {
-    Create(parent, wxID_ANY, _("CM Tovrisk " TOVRISK_VERSION), wxDefaultPosition, wxDefaultSize,
+    // The tool's name and version, the same in every language.
+    Create(parent, wxID_ANY, "CM Tovrisk " TOVRISK_VERSION, wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_FRAME_STYLE, "wxID_ANY");
     SetWindowBounds(GetDPI());
 
@@ -75,7 +76,7 @@ QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
 
     LoadLogFolder();
     GetMenuBar()->Check(ID_MENUITEM5, m_settings.HidesIdentifiers());
-    m_statusBar->SetStatusText("Current folder: " + m_logFolder, 0);
+    m_statusBar->SetStatusText(wxString::Format(_("Current folder: %s"), m_logFolder), 0);
     m_logFilePicker->SetInitialDirectory(m_logFolder);
     m_logFilePicker->GetTextCtrl()->SetFocus();
 }
@@ -125,18 +126,18 @@ void QuillaneFrame::CreateControls() {
         new wxChoice(m_panel, ID_COMBOBOX1, ScaleToDpi(kSegmentComboPlace.position, dpi),
                      ScaleToDpi(kSegmentComboPlace.size, dpi), 0, nullptr, 0, wxDefaultValidator,
                      "ID_COMBOBOX1");
-    m_helpLink = new wxHyperlinkCtrl(m_panel, ID_HYPERLINKCTRL1, "Quick Help Guide", HelpPageUrl(),
-                                     ScaleToDpi(kHelpLinkPlace.position, dpi), wxDefaultSize,
-                                     wxHL_ALIGN_LEFT, "Quick Help Guide");
+    m_helpLink = new wxHyperlinkCtrl(m_panel, ID_HYPERLINKCTRL1, _("Quick Help Guide"),
+                                     HelpPageUrl(), ScaleToDpi(kHelpLinkPlace.position, dpi),
+                                     wxDefaultSize, wxHL_ALIGN_LEFT, "Quick Help Guide");
     for (wxWindow* control : m_panel->GetChildren()) {
         GrowToBestSizeWhereNeeded(*control);
     }
 }
 
 void QuillaneFrame::NameControlsForScreenReaders() {
-    SetAccessibleName(*m_logFilePicker, kLogFieldName);
-    SetAccessibleName(*m_logFilePicker->GetTextCtrl(), kLogFieldName);
-    SetAccessibleName(*m_segmentCombo, kSegmentListName);
+    SetAccessibleName(*m_logFilePicker, wxGetTranslation(kLogFieldName));
+    SetAccessibleName(*m_logFilePicker->GetTextCtrl(), wxGetTranslation(kLogFieldName));
+    SetAccessibleName(*m_segmentCombo, wxGetTranslation(kSegmentListName));
 }
 
 // Moving to a monitor of another scaling: the toolkit has already scaled the
@@ -167,13 +168,13 @@ void QuillaneFrame::CreateMenuBar() {
     auto* menuBar = new wxMenuBar();
     auto* fileMenu = new wxMenu();
     fileMenu->Append(new wxMenuItem(
-        fileMenu, ID_MENUITEM4, _("Open Newest Scan Log\tCtrl+L"),
+        fileMenu, ID_MENUITEM4, _("Open Newest Scan Log") + "\tCtrl+L",
         _("Put the newest scan log of the log folder into the file field"), wxITEM_NORMAL));
-    fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM6, _("Post Contents\tCtrl+I"),
+    fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM6, _("Post Contents") + "\tCtrl+I",
                                     _("Show what went into the post, block by block"),
                                     wxITEM_NORMAL));
     fileMenu->Enable(ID_MENUITEM6, false);  // until a post is composed
-    fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM1, _("Quit\tAlt-F4"),
+    fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM1, _("Quit") + "\tAlt-F4",
                                     _("Quit the application"), wxITEM_NORMAL));
     menuBar->Append(fileMenu, _("&File"));
     auto* settingsMenu = new wxMenu();

@@ -63,7 +63,7 @@ class QuillaneFrame : public wxFrame {
     void LoadLogFolder();
     void OnSelectMapFolder(wxCommandEvent& event);
     void SaveLogFolder();
-    bool AskForLogFolder(const wxString& message, const wxString& caption);
+    bool AskForLogFolder(const char* message, const char* caption);
 
     // The forum's limit of a post.
     void OnForumPostLimit(wxCommandEvent& event);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <wx/string.h>
+
+// Counts as the window shows them, in the user's language with its plural
+// forms: "5 lines", "1 lines" in English as ever (people and tools read
+// these texts as they have always been).
+wxString LinesText(int lines);
+wxString CharactersText(int characters);
+wxString SegmentsText(int segments);

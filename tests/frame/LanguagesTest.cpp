@@ -1,0 +1,153 @@
+// The window in each language Tovrisk speaks: every label whole inside the
+// window at the display's DPI and at half as much again, no control over
+// another, and the catalogs' plural forms as each language counts.
+#include <gtest/gtest.h>
+#include <wx/translation.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FrameTesting.h"
+#include "QuillaneFrame.h"
+#include "TempFolder.h"
+#include "UserLanguage.h"
+
+namespace {
+
+const char* const kLanguages[] = {"de", "fr", "es", "it", "pl", "cs", "ru", "nl"};
+
+// Each test chooses its language; the next one starts untranslated again.
+class InLanguage : public ::testing::TestWithParam<const char*> {
+  protected:
+    void TearDown() override { wxTranslations::Set(nullptr); }
+};
+
+const char* const kControlNames[] = {"ID_FILEPICKERCTRL1", "ID_RADIOBUTTON1", "ID_RADIOBUTTON2",
+                                     "ID_BUTTON2",         "ID_COMBOBOX1",    "Quick Help Guide"};
+
+// What a control needs for its label, measured anew.
+wxSize MeasuredBestSize(wxWindow& control) {
+    control.SetMinSize(wxDefaultSize);
+    control.InvalidateBestSize();
+    return control.GetBestSize();
+}
+
+using Overlaps = std::set<std::pair<std::string, std::string>>;
+
+// Every control as large as its label needs and inside the panel; returns
+// the pairs of controls that lie over each other.
+Overlaps ExpectEveryLabelWhole(const FrameUnderTest& window, const std::string& when) {
+    Overlaps overlaps;
+    wxWindow* panel = window.Control("ID_PANEL1");
+    EXPECT_NE(panel, nullptr);
+    if (panel == nullptr) {
+        return overlaps;
+    }
+    const wxSize room = panel->GetClientSize();
+    std::vector<std::pair<std::string, wxRect>> placed;
+    for (const char* name : kControlNames) {
+        wxWindow* control = window.Control(name);
+        EXPECT_NE(control, nullptr) << name;
+        if (control == nullptr) {
+            continue;
+        }
+        const wxRect rect = control->GetRect();
+        const wxSize best = MeasuredBestSize(*control);
+        const std::string what =
+            std::string(name) + " \"" + control->GetLabel().utf8_string() + "\" " + when;
+        EXPECT_GE(rect.width, best.x) << what;
+        EXPECT_GE(rect.height, best.y) << what;
+        EXPECT_LE(rect.GetRight(), room.x - 1) << what << ": beyond the window of " << room.x;
+        for (const auto& [other, otherRect] : placed) {
+            if (rect.Intersects(otherRect)) {
+                overlaps.emplace(other, name);
+            }
+        }
+        placed.emplace_back(name, rect);
+    }
+    return overlaps;
+}
+
+// The window at the display's DPI and at half as much again, in the
+// language in use.
+std::pair<Overlaps, Overlaps> CheckWindowAtTwoDpis() {
+    SettingsFileBesideExecutable settings{"LogDirectory: " + Native("/data/Dovrel Logs/") + "\r\n"};
+    FrameUnderTest window;
+    QuillaneFrame& frame = window.Frame();
+    const wxSize dpi = frame.GetDPI();
+    const Overlaps atDisplay =
+        ExpectEveryLabelWhole(window, "at " + std::to_string(dpi.y) + " DPI");
+    wxDPIChangedEvent change(dpi, dpi * 3 / 2);
+    change.SetEventObject(&frame);
+    frame.GetEventHandler()->ProcessEvent(change);
+    const Overlaps atLarger =
+        ExpectEveryLabelWhole(window, "at " + std::to_string(dpi.y * 3 / 2) + " DPI");
+    return {atDisplay, atLarger};
+}
+
+// Where GTK's theme makes a control taller than laid out it may reach into
+// its neighbour in English too; a translation must add no such overlap.
+TEST_P(InLanguage, EveryLabelShowsWholeAtTheDisplaysDpiAndALargerOne) {
+    wxTranslations::Set(nullptr);
+    const auto [englishAtDisplay, englishAtLarger] = CheckWindowAtTwoDpis();
+    UseLanguage(GetParam());
+    EXPECT_NE(_("Measuring Values"), "Measuring Values") << "the catalog is not loaded";
+    const auto [atDisplay, atLarger] = CheckWindowAtTwoDpis();
+    for (const auto& [first, second] : atDisplay) {
+        EXPECT_TRUE(englishAtDisplay.count({first, second})) << first << " lies over " << second;
+    }
+    for (const auto& [first, second] : atLarger) {
+        EXPECT_TRUE(englishAtLarger.count({first, second}))
+            << first << " lies over " << second << " at the larger DPI";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, InLanguage, ::testing::ValuesIn(kLanguages),
+                         [](const ::testing::TestParamInfo<const char*>& language) {
+                             return std::string(language.param);
+                         });
+
+// Which plural form each language gives 1, 2, 5, 21 and 22 things.
+const struct {
+    const char* language;
+    int forms[5];
+} kPluralForms[] = {
+    {"de", {0, 1, 1, 1, 1}}, {"fr", {0, 1, 1, 1, 1}}, {"es", {0, 1, 1, 1, 1}},
+    {"it", {0, 1, 1, 1, 1}}, {"nl", {0, 1, 1, 1, 1}}, {"pl", {0, 1, 2, 2, 1}},
+    {"cs", {0, 1, 2, 2, 2}}, {"ru", {0, 1, 2, 0, 1}},
+};
+
+// Through the toolkit's plural lookup, as the window counts: two counts of
+// the same form get the same text; and where a language has words of
+// different forms (its lines, in every one of them), two of different forms
+// get different texts, none of them English.
+TEST(Catalogs, GiveEachCountItsLanguagesPluralForm) {
+    const int counts[] = {1, 2, 5, 21, 22};
+    const char* const messages[] = {"%d lines", "%d characters", "%d segments",
+                                    "Found %d matching files!", "%d Lines copied!"};
+    for (const auto& language : kPluralForms) {
+        UseLanguage(language.language);
+        for (const char* message : messages) {
+            for (int a = 0; a < 5; ++a) {
+                const bool formsDiffer = wxString(message) == "%d lines";
+                const wxString textA = wxGetTranslation(message, message, counts[a]);
+                if (formsDiffer) {
+                    EXPECT_NE(textA, message) << language.language << ": " << message;
+                }
+                for (int b = a + 1; b < 5; ++b) {
+                    const wxString textB = wxGetTranslation(message, message, counts[b]);
+                    const bool sameForm = language.forms[a] == language.forms[b];
+                    EXPECT_TRUE(sameForm ? textA == textB : !formsDiffer || textA != textB)
+                        << language.language << ": \"" << message << "\" for " << counts[a]
+                        << " is \"" << textA.utf8_string() << "\", for " << counts[b] << " \""
+                        << textB.utf8_string() << "\"";
+                }
+            }
+        }
+    }
+    wxTranslations::Set(nullptr);
+}
+
+}  // namespace
