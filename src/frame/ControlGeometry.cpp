@@ -1,5 +1,7 @@
 #include "ControlGeometry.h"
 
+#include <wx/button.h>
+#include <wx/radiobut.h>
 #include <wx/window.h>
 
 #include <cmath>
@@ -30,11 +32,14 @@ wxSize ScaleToDpi(const wxSize& size, const wxSize& dpi) {
 }
 
 void GrowToBestSizeWhereNeeded(wxWindow& control) {
-#ifdef __WXGTK__
+#ifndef __WXGTK__
+    // Windows draws a field or a list inside its size as laid out; only a
+    // label may need more.
+    if (!wxDynamicCast(&control, wxRadioButton) && !wxDynamicCast(&control, wxButton)) {
+        return;
+    }
+#endif
     wxSize size = control.GetSize();
     size.IncTo(control.GetBestSize());
     control.SetSize(size);
-#else
-    (void)control;
-#endif
 }

@@ -12,8 +12,10 @@ class wxWindow;
 wxPoint ScaleToDpi(const wxPoint& point, const wxSize& dpi);
 wxSize ScaleToDpi(const wxSize& size, const wxSize& dpi);
 
-// The window's controls keep the positions and sizes they are laid out with.
-// Windows draws every label inside those sizes; GTK's themes need more room
-// for some of them and complain about any widget given less than its
-// minimum, so there a control grows to its best size. Positions never change.
+// The window's controls keep the positions and sizes they are laid out with,
+// and grow to their best size where that is larger: GTK's themes need more
+// room for some of them (and complain about any widget given less than its
+// minimum), and so do the labels of some languages, on Windows too (there
+// only a button's or a radio button's label grows it; every English label
+// fits the size as laid out). Positions never change.
 void GrowToBestSizeWhereNeeded(wxWindow& control);

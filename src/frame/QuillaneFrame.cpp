@@ -1,5 +1,7 @@
 #include "QuillaneFrame.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/filepicker.h>
@@ -132,6 +134,17 @@ void QuillaneFrame::CreateControls() {
     for (wxWindow* control : m_panel->GetChildren()) {
         GrowToBestSizeWhereNeeded(*control);
     }
+    KeepSegmentListBesideCopyButton(dpi);
+}
+
+// A translation of "Copy!" that needs a wider button moves the segment list
+// beside it to the right by as much, so that neither covers the other; in
+// English the button keeps its width and the list its place.
+void QuillaneFrame::KeepSegmentListBesideCopyButton(const wxSize& dpi) {
+    const int wider = m_copyButton->GetSize().x - ScaleToDpi(kCopyButtonPlace.size, dpi).x;
+    wxPoint place = ScaleToDpi(kSegmentComboPlace.position, dpi);
+    place.x += std::max(0, wider);
+    m_segmentCombo->Move(place);
 }
 
 void QuillaneFrame::NameControlsForScreenReaders() {
@@ -158,6 +171,7 @@ void QuillaneFrame::OnDpiChanged(wxDPIChangedEvent& event) {
         control->SetSize(wxRect(ScaleToDpi(place.position, dpi), ScaleToDpi(place.size, dpi)));
         GrowToBestSizeWhereNeeded(*control);
     }
+    KeepSegmentListBesideCopyButton(dpi);
     m_helpLink->InvalidateBestSize();
     m_helpLink->SetSize(
         wxRect(ScaleToDpi(kHelpLinkPlace.position, dpi), m_helpLink->GetBestSize()));

@@ -54,6 +54,7 @@ class QuillaneFrame : public wxFrame {
     void OnAdaptationsSelected(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
     void OnDpiChanged(wxDPIChangedEvent& event);
+    void KeepSegmentListBesideCopyButton(const wxSize& dpi);
     void OnSystemColoursChanged(wxSysColourChangedEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void PressCopy();

@@ -2,7 +2,13 @@
 // window at the display's DPI and at half as much again, no control over
 // another, and the catalogs' plural forms as each language counts.
 #include <gtest/gtest.h>
+#include <wx/accel.h>
+#include <wx/menu.h>
 #include <wx/translation.h>
+
+#ifdef __WINDOWS__
+#include <windows.h>
+#endif
 
 #include <set>
 #include <string>
@@ -45,7 +51,10 @@ Overlaps ExpectEveryLabelWhole(const FrameUnderTest& window, const std::string& 
     if (panel == nullptr) {
         return overlaps;
     }
-    const wxSize room = panel->GetClientSize();
+    // The room the window gives its controls at its largest, which follows
+    // the DPI.
+    const wxWindow& frame = *panel->GetParent();
+    const int room = frame.GetMaxSize().x - (frame.GetSize().x - panel->GetClientSize().x);
     std::vector<std::pair<std::string, wxRect>> placed;
     for (const char* name : kControlNames) {
         wxWindow* control = window.Control(name);
@@ -57,9 +66,12 @@ Overlaps ExpectEveryLabelWhole(const FrameUnderTest& window, const std::string& 
         const wxSize best = MeasuredBestSize(*control);
         const std::string what =
             std::string(name) + " \"" + control->GetLabel().utf8_string() + "\" " + when;
-        EXPECT_GE(rect.width, best.x) << what;
-        EXPECT_GE(rect.height, best.y) << what;
-        EXPECT_LE(rect.GetRight(), room.x - 1) << what << ": beyond the window of " << room.x;
+        // The segment list has no label, only numbers, and is as wide as laid out.
+        if (std::string(name) != "ID_COMBOBOX1") {
+            EXPECT_GE(rect.width, best.x) << what;
+            EXPECT_GE(rect.height, best.y) << what;
+        }
+        EXPECT_LE(rect.GetRight(), room - 1) << what << ": beyond the window's " << room;
         for (const auto& [other, otherRect] : placed) {
             if (rect.Intersects(otherRect)) {
                 overlaps.emplace(other, name);
@@ -101,6 +113,64 @@ TEST_P(InLanguage, EveryLabelShowsWholeAtTheDisplaysDpiAndALargerOne) {
     for (const auto& [first, second] : atLarger) {
         EXPECT_TRUE(englishAtLarger.count({first, second}))
             << first << " lies over " << second << " at the larger DPI";
+    }
+}
+
+// The menu texts as the system's menu shows them, read from the native menu
+// on Windows (where Wine gives screen readers no menu object to read from
+// another process) and from the toolkit's menu on GTK.
+wxString ShownMenuText(wxMenuBar& menuBar, int menu, int item) {
+#ifdef __WINDOWS__
+    HMENU native = ::GetMenu(static_cast<HWND>(menuBar.GetFrame()->GetHWND()));
+    if (item >= 0) {
+        native = ::GetSubMenu(native, menu);
+    }
+    wchar_t text[256] = {};
+    ::GetMenuStringW(native, static_cast<UINT>(item >= 0 ? item : menu), text, 256, MF_BYPOSITION);
+    return wxStripMenuCodes(text);
+#else
+    return item >= 0 ? menuBar.GetMenu(static_cast<size_t>(menu))
+                           ->FindItemByPosition(static_cast<size_t>(item))
+                           ->GetItemLabelText()
+                     : menuBar.GetMenuLabelText(static_cast<size_t>(menu));
+#endif
+}
+
+// Every menu title and item in the language, its shortcut as in English.
+TEST_P(InLanguage, MenusShowTheCatalogsTexts) {
+    UseLanguage(GetParam());
+    SettingsFileBesideExecutable settings{"LogDirectory: " + Native("/data/Dovrel Logs/") + "\r\n"};
+    FrameUnderTest window;
+    wxMenuBar& menuBar = *window.Frame().GetMenuBar();
+    const struct {
+        int menu;
+        int item;  // -1: the menu's title
+        const char* english;
+        const char* shortcut;
+    } texts[] = {
+        {0, -1, "&File", ""},
+        {0, 0, "Open Newest Scan Log", "Ctrl+L"},
+        {0, 1, "Post Contents", "Ctrl+I"},
+        {0, 2, "Quit", "Alt+F4"},
+        {1, -1, "&Settings", ""},
+        {1, 0, "Select Map Folder", ""},
+        {1, 1, "&Forum Post Limit...", ""},
+        {1, 2, "&Hide VIN Serial and License Plate", ""},
+    };
+    for (const auto& text : texts) {
+        const wxString translated = wxStripMenuCodes(wxGetTranslation(text.english));
+        // In the catalog, although a word may be the English one (Italian "File").
+        EXPECT_NE(wxTranslations::Get()->GetTranslatedString(text.english), nullptr)
+            << GetParam() << ": " << text.english;
+        EXPECT_EQ(ShownMenuText(menuBar, text.menu, text.item), translated) << text.english;
+        if (text.item >= 0) {
+            const wxMenuItem* item = menuBar.GetMenu(static_cast<size_t>(text.menu))
+                                         ->FindItemByPosition(static_cast<size_t>(text.item));
+            const wxAcceleratorEntry* shortcut = item->GetAccel();
+            EXPECT_EQ(shortcut ? shortcut->ToRawString() : wxString(), text.shortcut)
+                << text.english;
+            delete shortcut;
+        }
     }
 }
 

@@ -10,6 +10,9 @@
 // its own (WS_EX_CONTROLPARENT, such as the file picker around its field
 // and button) passes the focus on to them, as the dialog keys of Windows
 // do, and is left out.
+// With --all after the title, every child window is printed (texts that do
+// not take the focus too, such as a message box's text), then the menu bar
+// and its menus as Active Accessibility gives them (class "Menu").
 // Ends with 0 when the window was found, 2 when it did not appear in 30 s.
 // windows.h first: oleacc.h builds on its types.
 #include <windows.h>
@@ -22,6 +25,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -149,6 +153,86 @@ void PrintListItems(HWND window) {
     list->Release();
 }
 
+void PrintRow(const Row& row) {
+    const std::string line = ToUtf8(OneField(row.className)) + '\t' + ToUtf8(OneField(row.role)) +
+                             '\t' + ToUtf8(OneField(row.name)) + '\t' +
+                             (row.visible ? "visible" : "hidden") + '\t' +
+                             ToUtf8(OneField(row.value)) + '\n';
+    fwrite(line.data(), 1, line.size(), stdout);
+}
+
+// The object's name and role, then those of its children, depth first: a
+// menu bar's menus, and each menu's items.
+void PrintAccessibleTree(IAccessible& object, int depth) {
+    Row row;
+    row.className = L"Menu";
+    row.role = RoleText(object);
+    BSTR text = nullptr;
+    if (SUCCEEDED(object.get_accName(Self(), &text))) {
+        row.name = TakeBstr(text);
+    }
+    row.visible = true;
+    PrintRow(row);
+    long count = 0;
+    if (depth > 4 || FAILED(object.get_accChildCount(&count)) || count <= 0) {
+        return;
+    }
+    std::vector<VARIANT> children(static_cast<size_t>(count));
+    long obtained = 0;
+    if (FAILED(AccessibleChildren(&object, 0, count, children.data(), &obtained))) {
+        return;
+    }
+    for (long n = 0; n < obtained; ++n) {
+        VARIANT& child = children[static_cast<size_t>(n)];
+        if (child.vt == VT_DISPATCH && child.pdispVal != nullptr) {
+            IAccessible* inner = nullptr;
+            if (SUCCEEDED(child.pdispVal->QueryInterface(__uuidof(IAccessible),
+                                                         reinterpret_cast<void**>(&inner)))) {
+                PrintAccessibleTree(*inner, depth + 1);
+                inner->Release();
+            }
+        } else if (child.vt == VT_I4) {
+            Row item;
+            item.className = L"Menu";
+            item.visible = true;
+            BSTR itemName = nullptr;
+            if (SUCCEEDED(object.get_accName(child, &itemName))) {
+                item.name = TakeBstr(itemName);
+            }
+            VARIANT role;
+            VariantInit(&role);
+            if (SUCCEEDED(object.get_accRole(child, &role)) && role.vt == VT_I4) {
+                wchar_t buffer[128] = {};
+                GetRoleTextW(static_cast<DWORD>(role.lVal), buffer, ARRAYSIZE(buffer));
+                item.role = buffer;
+            }
+            PrintRow(item);
+        }
+        VariantClear(&child);
+    }
+}
+
+// The menu bar through Active Accessibility. Wine's oleacc gives no menu
+// object (and Wine's menus cannot be read from another process): there the
+// menus are read inside the program by the frame tests.
+void PrintMenuBar(HWND frame) {
+    IAccessible* menuBar = nullptr;
+    if (SUCCEEDED(AccessibleObjectFromWindow(frame, static_cast<DWORD>(OBJID_MENU),
+                                             __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&menuBar))) &&
+        menuBar != nullptr) {
+        PrintAccessibleTree(*menuBar, 0);
+        menuBar->Release();
+    } else {
+        fprintf(stderr, "no accessible menu bar\n");
+    }
+}
+
+BOOL CALLBACK PrintEveryControl(HWND window, LPARAM) {
+    PrintRow(Describe(window));
+    return TRUE;
+}
+
 BOOL CALLBACK PrintControl(HWND window, LPARAM) {
     wchar_t className[256] = {};
     GetClassNameW(window, className, ARRAYSIZE(className));
@@ -163,12 +247,7 @@ BOOL CALLBACK PrintControl(HWND window, LPARAM) {
     if (!statusBar && !takesFocus) {
         return TRUE;
     }
-    const Row row = Describe(window);
-    const std::string line = ToUtf8(OneField(row.className)) + '\t' + ToUtf8(OneField(row.role)) +
-                             '\t' + ToUtf8(OneField(row.name)) + '\t' +
-                             (row.visible ? "visible" : "hidden") + '\t' +
-                             ToUtf8(OneField(row.value)) + '\n';
-    fwrite(line.data(), 1, line.size(), stdout);
+    PrintRow(Describe(window));
     if (lstrcmpiW(className, L"ListBox") == 0) {
         PrintListItems(window);
     }
@@ -182,6 +261,14 @@ std::wstring TitleAskedFor() {
     std::wstring title = arguments != nullptr && count > 1 ? arguments[1] : kTitle;
     LocalFree(arguments);
     return title;
+}
+
+bool EverythingAskedFor() {
+    int count = 0;
+    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    const bool all = arguments != nullptr && count > 2 && lstrcmpW(arguments[2], L"--all") == 0;
+    LocalFree(arguments);
+    return all;
 }
 
 }  // namespace
@@ -207,7 +294,13 @@ int main() {
     }
     Sleep(500);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    EnumChildWindows(frame, PrintControl, 0);
+    if (EverythingAskedFor()) {
+        EnumChildWindows(frame, PrintEveryControl, 0);
+        fflush(stdout);
+        PrintMenuBar(frame);
+    } else {
+        EnumChildWindows(frame, PrintControl, 0);
+    }
     fflush(stdout);
     CoUninitialize();
     return 0;

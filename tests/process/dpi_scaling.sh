@@ -4,7 +4,8 @@
 # each start, as Windows keeps it, and put back to 96 at the end. The tests
 # check that the window, every control and the size limits scale by DPI / 96
 # and that every label fits; this script then checks that the text grows with
-# the DPI and prints the table.
+# the DPI and prints the table. At 96 and 144 DPI the same checks run in
+# every language Tovrisk speaks.
 # Usage: dpi_scaling.sh FRAME_TESTS_EXE RUNNER
 set -euo pipefail
 tests=$1
@@ -22,8 +23,11 @@ status=0
 for dpi in 96 120 144 192; do
     set_dpi "$dpi"
     echo "== $dpi DPI"
+    # At 96 and 144 DPI the window in every language, too.
+    filter='MainWindow.*'
+    [[ $dpi == 96 || $dpi == 144 ]] && filter+=':EachLanguage/*'
     TOVRISK_EXPECTED_DPI=$dpi TOVRISK_DPI_REPORT=$("$runner" winepath -w "$report" 2>/dev/null | tr -d "\r") \
-        "$runner" "$tests" --gtest_filter='MainWindow.*' --gtest_brief=1 || status=1
+        "$runner" "$tests" --gtest_filter="$filter" --gtest_brief=1 || status=1
 done
 
 echo "dpi | window | 'Measuring Values' radio | its best size | text extent"
