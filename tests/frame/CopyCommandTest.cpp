@@ -7,6 +7,7 @@
 #include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
 
 #include <filesystem>
 
@@ -16,6 +17,7 @@
 #include "QuillaneFrame.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
+#include "UserLanguage.h"
 
 namespace fs = std::filesystem;
 
@@ -98,6 +100,40 @@ TEST_F(CopyCommand, DroppedLogFileIsTakenAsIfPicked) {
                                     : "17 Lines copied!";
         wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox(kSuccess, report));
     }
+}
+
+// In every language the result box speaks it, with its plural forms, and
+// the post on the clipboard and in the file is the English one byte for byte.
+TEST_F(CopyCommand, ReportsInEachLanguageAndCopiesTheSamePost) {
+    const std::string logText =
+        fixtures::JoinLines({"Tuesday,15,December,2026,14:02:11", "VIN: " + kVin,
+                             "Address 01: Engine", "Address 17: Instruments"});
+    // Two copies of the log: a press of the other one composes anew.
+    const wxString logCopies[] = {logs.WriteBytes("scan-a.txt", logText),
+                                  logs.WriteBytes("scan-b.txt", logText)};
+    WriteMap("adpmap-01-" + kVin + ".csv", 21);
+    WriteMap("17-" + kVin + "-Instruments.PLA", 20);
+    window.PickLogFile(logCopies[0]);
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageBox(kSuccess, "Found 2 matching files!\n 57 Lines copied"));
+    const wxString englishClipboard = ReadClipboardText();
+    const std::string englishFile = ReadFileBytes(logs.Path() / "ChannelMapsPost.txt");
+
+    int press = 1;
+    for (const char* language : {"de", "fr", "es", "it", "pl", "cs", "ru", "nl"}) {
+        UseLanguage(language);
+        const wxString report =
+            wxString::Format(wxPLURAL("Found %d matching files!", "Found %d matching files!", 2),
+                             2) +
+            "\n " + wxString::Format(wxPLURAL("%d Lines copied", "%d Lines copied", 57), 57);
+        EXPECT_FALSE(report.StartsWith("Found")) << language << ": " << report;
+        window.PickLogFile(logCopies[press++ % 2]);
+        wxTEST_DIALOG(window.PressCopy(),
+                      ExpectMessageBox(wxGetTranslation("Copy Successful"), report));
+        EXPECT_EQ(ReadClipboardText(), englishClipboard) << language;
+        EXPECT_EQ(ReadFileBytes(logs.Path() / "ChannelMapsPost.txt"), englishFile) << language;
+    }
+    wxTranslations::Set(nullptr);
 }
 
 TEST_F(CopyCommand, WithoutAPickedFileTheVinCannotBeValidated) {

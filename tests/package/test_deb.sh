@@ -27,6 +27,11 @@ for file in /usr/bin/tovrisk /usr/share/tovrisk/help/quick-help.html \
             /usr/share/icons/hicolor/256x256/apps/tovrisk.png; do
     [[ -f $file ]] || fail "$file is missing"
 done
+# The catalogs where Debian puts them.
+for language in de fr es it pl cs ru nl; do
+    catalog=/usr/share/locale/$language/LC_MESSAGES/tovrisk.mo
+    [[ -f $catalog ]] || fail "$catalog is missing"
+done
 grep -qx "Exec=tovrisk" /usr/share/applications/tovrisk.desktop || fail "desktop entry runs something else"
 grep -qx "Icon=tovrisk" /usr/share/applications/tovrisk.desktop || fail "desktop entry has no icon"
 if command -v desktop-file-validate >/dev/null; then
@@ -49,6 +54,37 @@ quit_with_alt_f4 "$window" "$pid" || fail "the installed program did not quit"
 wait "$pid" || fail "the installed program ended with an error"
 pid=""
 [[ ! -e /usr/bin/tovrisk.txt ]] || fail "settings were written beside the installed program"
+
+# Under a German desktop the installed program speaks German: File > Open
+# Newest Scan Log (Ctrl+L) in an empty folder says so in a box of the
+# catalog's caption, whose title is read in UTF-8.
+setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=de_DE.UTF-8 tovrisk \
+    > "$work/out-de.log" 2>&1 &
+pid=$!
+window=$(wait_for_window '^CM Tovrisk 0\.8$')
+[[ -n $window ]] || { cat "$work/out-de.log"; fail "the installed program showed no window in German"; }
+caption=$(LANGUAGE= LC_ALL= LANG=de_DE.UTF-8 TEXTDOMAINDIR=/usr/share/locale gettext tovrisk "Open Newest Scan Log")
+[[ -n $caption && $caption != "Open Newest Scan Log" ]] || fail "the installed catalog has no German caption"
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+l
+shown=""
+for _ in $(seq 1 100); do
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        title=$(xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+        [[ $title == "$caption" ]] && shown=$id
+    done
+    [[ -n $shown ]] && break
+    sleep 0.1
+done
+[[ -n $shown ]] || fail "no box '$caption' from the installed program in German"
+echo "the installed program speaks German: '$caption'"
+xdotool windowfocus --sync "$shown" 2>/dev/null || true
+xdotool key --clearmodifiers Return
+sleep 0.5
+quit_with_alt_f4 "$window" "$pid" || fail "the installed program did not quit in German"
+wait "$pid" || true
+pid=""
 
 dpkg -r tovrisk >/dev/null
 [[ ! -e /usr/bin/tovrisk ]] || fail "not removed"

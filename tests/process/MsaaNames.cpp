@@ -271,6 +271,19 @@ bool EverythingAskedFor() {
     return all;
 }
 
+// For a window that did not come: the titled windows that are there.
+BOOL CALLBACK PrintVisibleTitle(HWND window, LPARAM) {
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, ARRAYSIZE(text));
+    if (text[0] != L'\0') {
+        wchar_t className[256] = {};
+        GetClassNameW(window, className, ARRAYSIZE(className));
+        fprintf(stderr, "  '%s' (%s, %s)\n", ToUtf8(text).c_str(), ToUtf8(className).c_str(),
+                IsWindowVisible(window) ? "visible" : "hidden");
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 int main() {
@@ -289,7 +302,9 @@ int main() {
         Sleep(100);
     }
     if (frame == nullptr) {
-        fprintf(stderr, "no visible window titled '%s' within 30 s\n", ToUtf8(title).c_str());
+        fprintf(stderr, "no visible window titled '%s' within 30 s; the titled ones:\n",
+                ToUtf8(title).c_str());
+        EnumWindows(PrintVisibleTitle, 0);
         return 2;
     }
     Sleep(500);

@@ -13,7 +13,10 @@ button, which has no accessible of its own, so the combo box never carries
 that state. With --tree the whole tree is printed instead, indented, for
 finding out what is there when the table lacks something. With --window
 TITLE only the showing top-level window of that title is read (a dialog of
-the program), once it has appeared.
+the program), once it has appeared; with --window '*' the showing message
+box (an alert, whose title a caller has found by the window's title). With --all every accessible that has a
+name is listed (texts, menus and their items too), as the language tests
+read the window.
 
 Run it with the system Python (/usr/bin/python3), which has python3-gi.
 Ends with 0 when the window was read, 2 when it did not appear.
@@ -78,7 +81,9 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
-def is_listed(node):
+def is_listed(node, everything=False):
+    if everything:
+        return bool(node.get_name())
     role = node.get_role()
     if role in (Atspi.Role.STATUS_BAR, Atspi.Role.COMBO_BOX, Atspi.Role.LIST_ITEM,
                 Atspi.Role.TABLE_CELL):
@@ -87,13 +92,17 @@ def is_listed(node):
 
 
 def showing_window(app, title, seconds):
-    """The application's showing top-level window of that title, else None."""
+    """The application's showing top-level window of that title, else None.
+    A message box (role alert) may carry its text as its name instead of
+    its title: with the title "*" the showing alert is taken."""
     end = time.monotonic() + seconds
     while time.monotonic() < end:
         for i in range(app.get_child_count()):
             child = app.get_child_at_index(i)
-            if (child is not None and child.get_name() == title
-                    and child.get_state_set().contains(Atspi.StateType.SHOWING)):
+            if child is None or not child.get_state_set().contains(Atspi.StateType.SHOWING):
+                continue
+            if child.get_name() == title or (title == "*" and
+                                             child.get_role() == Atspi.Role.ALERT):
                 return child
         time.sleep(0.3)
     return None
@@ -103,6 +112,7 @@ def main(argv):
     if hasattr(sys.stdout, "reconfigure"):
         sys.stdout.reconfigure(encoding="utf-8")
     tree = "--tree" in argv[1:]
+    everything = "--all" in argv[1:]
     title = argv[argv.index("--window") + 1] if "--window" in argv[1:] else None
     app = find_application(APPLICATION, WAIT_SECONDS)
     if app is None:
@@ -128,7 +138,7 @@ def main(argv):
                 focusable = states.contains(Atspi.StateType.FOCUSABLE)
                 print(f"{'  ' * depth}{role!r} name={name!r} {showing}"
                       f"{' focusable' if focusable else ''}")
-            elif is_listed(node):
+            elif is_listed(node, everything):
                 print(f"{role}\t{name}\t{showing}")
         except GLib.Error as error:
             print(f"{'  ' * depth}(unreadable: {error.message})", file=sys.stderr)

@@ -2,7 +2,9 @@
 # Checks the cross-built tovrisk.exe: a 64-bit Windows GUI program that needs
 # no DLL outside Windows itself, with the icon group "AAAA" and the manifest
 # (common controls 6, per-monitor DPI awareness v2, asInvoker, supported
-# Windows versions) among its resources.
+# Windows versions) and the catalogs of every language (its own and the
+# toolkit's, type MOFILE) among its resources.
+# Usage: check_windows_exe.sh EXE VERSION "LANGUAGE CODES"
 set -euo pipefail
 exe=$1
 objdump=x86_64-w64-mingw32-objdump
@@ -33,4 +35,11 @@ grep -q 'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' <<<"$whole" ||
     fail "manifest does not declare Windows 10 and 11"
 version=$(strings -el -n 2 "$exe" | grep -A1 -x "ProductVersion" | tail -n1)
 [[ $version == "${2:-0.8}" ]] || fail "version resource says '$version'"
-echo "PASS: Windows GUI, system DLLs only, icon group AAAA, manifest with common controls 6, per-monitor DPI v2, asInvoker"
+resources=$(strings -el "$exe")
+grep -qx "MOFILE" <<<"$resources" || fail "no catalogs (MOFILE) among the resources"
+for language in ${3:-}; do
+    for domain in TOVRISK WXSTD; do
+        grep -qx "${domain}_${language^^}" <<<"$resources" || fail "no catalog ${domain}_${language^^}"
+    done
+done
+echo "PASS: Windows GUI, system DLLs only, icon group AAAA, manifest with common controls 6, per-monitor DPI v2, asInvoker, catalogs of: ${3:-}"

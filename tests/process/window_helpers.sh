@@ -27,7 +27,8 @@ quit_with_alt_f4() {
 
 # Copies PROGRAM into WORK/bin beside a settings file that names WORK/logs/
 # (or the folder LOGS, when given; so that no first-start question comes)
-# and starts the copy from the current folder, through RUNNER when one is
+# and, where the program has its catalogs beside it in locale/ (Linux), a copy
+# of them, and starts the copy from the current folder, through RUNNER when one is
 # given (Wine for a .exe), with its output in WORK/out.log. Sets `pid` to the
 # started process.
 start_program_copy() {
@@ -35,6 +36,9 @@ start_program_copy() {
     mkdir -p "$work/bin" "$logs"
     name=$(basename "$program")
     cp "$program" "$work/bin/$name"
+    if [[ -d $(dirname "$program")/locale ]]; then
+        cp -r "$(dirname "$program")/locale" "$work/bin/"
+    fi
     printf 'LogDirectory: %s/\r\n' "$logs" > "$work/bin/tovrisk.txt"
     if [[ -n $runner ]]; then
         "$runner" "$work/bin/$name" > "$work/out.log" 2>&1 &

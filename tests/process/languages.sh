@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Starts the program as a desktop in each language Tovrisk speaks starts it
+# (LANG=<language>.UTF-8, nothing else set; Wine takes the same locale as
+# the Windows display language), and in English (LANG=C and en_US.UTF-8),
+# and reads through the platform's accessibility interface (AT-SPI on
+# Linux, Active Accessibility under Wine) the labels, the screen-reader
+# names, the menus (AT-SPI; Wine has no accessible menus, read by the frame
+# tests instead), the status bar, and the caption (its window's title) and
+# text (AT-SPI; under Wine by the frame tests) of the result box of a press:
+# each must be the catalog's text (language_texts.py), and in English
+# today's text exactly. The post of the press, on the clipboard and
+# in ChannelMapsPost.txt, is the same byte for byte in every language.
+# Usage: languages.sh PROGRAM CATALOG_FOLDER [RUNNER MSAA_READER_EXE]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+catalogs=$2
+runner=${3:-}
+reader=${4:-}
+
+if [[ -z $runner && -z ${TOVRISK_ACCESSIBILITY_SESSION:-} ]]; then
+    unset NO_AT_BRIDGE
+    TOVRISK_ACCESSIBILITY_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$here/window_helpers.sh"
+
+work=$(mktemp -d)
+pid=""
+cleanup() {
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+kind=$([[ -n $runner ]] && echo msaa || echo atspi)
+# Reads the window of that TITLE, or the message box (TITLE and "box"):
+# its title found by xdotool first, it is taken by its role on AT-SPI.
+read_window() {
+    local title=$1 box=${2:-}
+    if [[ -n $runner ]]; then
+        "$runner" "$reader" "$title" --all | tr -d '\r'
+    elif [[ -n $box ]]; then
+        /usr/bin/python3 "$here/atspi_names.py" --all --window '*'
+    else
+        /usr/bin/python3 "$here/atspi_names.py" --all --window "$title"
+    fi
+}
+texts() { /usr/bin/python3 "$here/language_texts.py" "$catalogs" "$@"; }
+
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort || true; }
+
+# The title of a window in UTF-8 (_NET_WM_NAME): xdotool matches the older
+# title property, which holds no letters beyond Latin-1 (Polish, Czech, Russian).
+window_title() {
+    xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
+
+# Waits up to 30 s for a window, not among the ids BEFORE, titled TITLE;
+# prints its id, or nothing.
+wait_for_new_window_titled() {
+    local title=$1 before=$2 id
+    for _ in $(seq 1 300); do
+        for id in $(comm -13 <(echo "$before") <(visible_windows)); do
+            if [[ $(window_title "$id") == "$title" ]]; then
+                echo "$id"
+                return
+            fi
+        done
+        sleep 0.1
+    done
+}
+
+vin=WVWZZZ1KZAW000123
+failures=0
+lines=""
+for locale in C en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 it_IT.UTF-8 pl_PL.UTF-8 \
+    cs_CZ.UTF-8 ru_RU.UTF-8 nl_NL.UTF-8; do
+    echo "== LANG=$locale"
+    run="$work/$locale"
+    logs="$run/logs"
+    mkdir -p "$logs"
+    printf 'Tuesday,15,December,2026\r\nVIN: %s\r\nAddress 01: Engine\r\n' "$vin" > "$logs/scan.txt"
+    printf 'Group;Field\r\n1;820 /min\r\n' > "$logs/adpmap-01-$vin.csv"
+    unset LC_ALL LC_MESSAGES LANGUAGE
+    export LANG=$locale
+    cd "$run"
+    start_program_copy "$program" "$runner" "$run" "$logs"
+    window=$(wait_for_window '^CM Tovrisk 0\.8$')
+    if [[ -z $window ]]; then
+        echo "FAIL ($locale): no window 'CM Tovrisk 0.8'"; cat "$run/out.log"; exit 1
+    fi
+    read_window "CM Tovrisk 0.8" > "$run/main.txt" || echo "FAIL ($locale): the window could not be read"
+    sed 's/\t/ | /g' "$run/main.txt"
+    texts "$locale" "$kind" main "$run/main.txt" || failures=$((failures + 1))
+
+    # Ctrl+L puts the scan log into the field, Enter presses the button.
+    before=$(visible_windows)
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers ctrl+l
+    sleep 0.5
+    xdotool key --clearmodifiers Return
+    caption=$(texts "$locale" title "Copy Successful")
+    box=$(wait_for_new_window_titled "$caption" "$before")
+    if [[ -z $box ]]; then
+        echo "FAIL ($locale): no result box '$caption'"; failures=$((failures + 1))
+    elif [[ -z $runner ]]; then
+        read_window "$caption" box > "$run/result.txt" || true
+        echo "-- $caption:"
+        sed 's/\t/ | /g' "$run/result.txt"
+        if [[ -z $lines ]]; then
+            lines=$(grep -oE "[0-9]+ Lines copied" "$run/result.txt" | head -n1 | cut -d" " -f1 || true)
+        fi
+        texts "$locale" "$kind" result "$run/result.txt" "${lines:-0}" || failures=$((failures + 1))
+    else
+        # Wine lists no message box to Active Accessibility from another
+        # process; its caption is the title of its window, found above, and
+        # its text is checked in every language by the frame tests
+        # (CopyCommand.ReportsInEachLanguageAndCopiesTheSamePost).
+        echo "-- the result box '$caption' showed"
+        xdotool windowfocus --sync "$box" 2>/dev/null || true
+        xdotool key --clearmodifiers Return
+        for _ in $(seq 1 50); do
+            visible_windows | grep -qx "$box" || break
+            sleep 0.1
+        done
+    fi
+
+    # The post, byte for byte the one of the first (English) run.
+    timeout 10 xclip -o -selection clipboard > "$run/clipboard.txt" 2>/dev/null || true
+    cp "$logs/ChannelMapsPost.txt" "$run/post.txt" 2>/dev/null || : > "$run/post.txt"
+    if [[ $locale == C ]]; then
+        english="$run"
+        [[ -s $english/post.txt && -s $english/clipboard.txt ]] ||
+            { echo "FAIL (C): the press gave no post"; failures=$((failures + 1)); }
+    else
+        cmp -s "$english/post.txt" "$run/post.txt" ||
+            { echo "FAIL ($locale): ChannelMapsPost.txt differs from the English one"; failures=$((failures + 1)); }
+        cmp -s "$english/clipboard.txt" "$run/clipboard.txt" ||
+            { echo "FAIL ($locale): the clipboard differs from the English post"; failures=$((failures + 1)); }
+    fi
+
+    if quit_with_alt_f4 "$window" "$pid"; then
+        wait "$pid" || true
+    else
+        kill "$pid" 2>/dev/null || true
+    fi
+    pid=""
+done
+
+if ((failures)); then
+    echo "FAIL: $failures checks failed"
+    exit 1
+fi
+echo "PASS"
