@@ -5,11 +5,13 @@
 #include <wx/accel.h>
 #include <wx/menu.h>
 #include <wx/translation.h>
+#include <wx/utils.h>
 
 #ifdef __WINDOWS__
 #include <windows.h>
 #endif
 
+#include <iostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -72,6 +74,13 @@ Overlaps ExpectEveryLabelWhole(const FrameUnderTest& window, const std::string& 
             EXPECT_GE(rect.height, best.y) << what;
         }
         EXPECT_LE(rect.GetRight(), room - 1) << what << ": beyond the window's " << room;
+        // With TOVRISK_LABEL_REPORT set, each label's width against its room
+        // (to the window's right edge), for the table of the longest labels.
+        if (wxGetEnv("TOVRISK_LABEL_REPORT", nullptr) && !control->GetLabel().empty()) {
+            std::cout << "label\t" << when << "\t" << name << "\t"
+                      << control->GetLabel().utf8_string() << "\t" << best.x << "\t"
+                      << room - rect.x << "\n";
+        }
         for (const auto& [other, otherRect] : placed) {
             if (rect.Intersects(otherRect)) {
                 overlaps.emplace(other, name);
