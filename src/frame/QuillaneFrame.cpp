@@ -57,6 +57,7 @@ const Place kHelpLinkPlace{{90, 210}, wxDefaultSize};
 // What screen readers call the controls whose own text does not say it.
 const char* const kLogFieldName = wxTRANSLATE("Dovrel scan log");
 const char* const kSegmentListName = wxTRANSLATE("Segment");
+const char* const kCopyLabel = wxTRANSLATE("Copy!");
 
 }  // namespace
 
@@ -68,6 +69,7 @@ QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
     SetWindowBounds(GetDPI());
 
     CreateControls();
+    SetWindowBounds(GetDPI());  // wider where a language's labels need it
     ApplyWindowColours(*this, *m_panel);
     CreateMenuBar();
     CreateStatusBarField();
@@ -86,9 +88,8 @@ QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
 QuillaneFrame::~QuillaneFrame() = default;
 
 void QuillaneFrame::SetWindowBounds(const wxSize& dpi) {
-    const wxSize size = ScaleToDpi(kWindowSize, dpi);
-    SetMinSize(size);
-    SetMaxSize(size);
+    const wxSize size = WindowSizeFor(dpi);
+    SetSizeHints(size, size);  // both at once: in between, the minimum may exceed the maximum
     // The limits only bound later resizing on Windows; start at the size too.
     SetSize(size);
 }
@@ -118,7 +119,8 @@ void QuillaneFrame::CreateControls() {
     m_adaptationsRadio->SetValue(true);
 
     m_copyButton =
-        new wxButton(m_panel, ID_BUTTON2, _("Copy!"), ScaleToDpi(kCopyButtonPlace.position, dpi),
+        new wxButton(m_panel, ID_BUTTON2, wxGetTranslation(kCopyLabel),
+                     ScaleToDpi(kCopyButtonPlace.position, dpi),
                      ScaleToDpi(kCopyButtonPlace.size, dpi), 0, wxDefaultValidator, "ID_BUTTON2");
     // Enter in the log field or on a mode presses it.
     m_copyButton->SetDefault();
@@ -137,14 +139,39 @@ void QuillaneFrame::CreateControls() {
     KeepSegmentListBesideCopyButton(dpi);
 }
 
-// A translation of "Copy!" that needs a wider button moves the segment list
-// beside it to the right by as much, so that neither covers the other; in
-// English the button keeps its width and the list its place.
+// A translation of "Copy!" that needs a wider button than the English label
+// moves the segment list beside it to the right by as much, so that neither
+// covers the other. In English the list keeps its place, also where GTK's
+// theme makes the button a little wider than laid out.
 void QuillaneFrame::KeepSegmentListBesideCopyButton(const wxSize& dpi) {
-    const int wider = m_copyButton->GetSize().x - ScaleToDpi(kCopyButtonPlace.size, dpi).x;
+    const int laidOut = ScaleToDpi(kCopyButtonPlace.size, dpi).x;
+    const int width = m_copyButton->GetSize().x;
+    const int labelBeyondEnglish = m_copyButton->GetTextExtent(m_copyButton->GetLabel()).x -
+                                   m_copyButton->GetTextExtent(kCopyLabel).x;
+    const int widthInEnglish = std::max(laidOut, width - std::max(0, labelBeyondEnglish));
     wxPoint place = ScaleToDpi(kSegmentComboPlace.position, dpi);
-    place.x += std::max(0, wider);
+    place.x += std::max(0, width - widthInEnglish);
     m_segmentCombo->Move(place);
+}
+
+// The window's size as laid out for `dpi`, wider by as much as a control
+// reaches beyond it (with a small margin): only where a language's labels
+// need it; in English every control lies inside.
+wxSize QuillaneFrame::WindowSizeFor(const wxSize& dpi) const {
+    wxSize size = ScaleToDpi(kWindowSize, dpi);
+    if (m_panel == nullptr) {
+        return size;
+    }
+    const int frameBorders = GetSize().x - GetClientSize().x;
+    int rightmost = 0;
+    for (const wxWindow* control : m_panel->GetChildren()) {
+        rightmost = std::max(rightmost, control->GetRect().GetRight() + 1);
+    }
+    const int room = size.x - frameBorders;
+    if (rightmost > room) {
+        size.x += rightmost - room + ScaleToDpi(wxSize(8, 0), dpi).x;
+    }
+    return size;
 }
 
 void QuillaneFrame::NameControlsForScreenReaders() {
@@ -158,8 +185,8 @@ void QuillaneFrame::NameControlsForScreenReaders() {
 // new DPI, and the toolkit then gives the window the size Windows suggests.
 void QuillaneFrame::OnDpiChanged(wxDPIChangedEvent& event) {
     const wxSize dpi = event.GetNewDPI();
-    const wxSize size = ScaleToDpi(kWindowSize, dpi);
-    SetSizeHints(size, size);  // both at once: in between, the minimum may exceed the maximum
+    const wxSize laidOut = ScaleToDpi(kWindowSize, dpi);
+    SetSizeHints(laidOut, laidOut);  // both at once: in between, the minimum may exceed the maximum
     const std::pair<wxWindow*, const Place&> controls[] = {
         {m_measuringValuesRadio, kMeasuringValuesPlace},
         {m_adaptationsRadio, kAdaptationsPlace},
@@ -175,6 +202,8 @@ void QuillaneFrame::OnDpiChanged(wxDPIChangedEvent& event) {
     m_helpLink->InvalidateBestSize();
     m_helpLink->SetSize(
         wxRect(ScaleToDpi(kHelpLinkPlace.position, dpi), m_helpLink->GetBestSize()));
+    const wxSize size = WindowSizeFor(dpi);
+    SetSizeHints(size, size);
     event.Skip();
 }
 

@@ -43,6 +43,7 @@ class QuillaneFrame : public wxFrame {
 
   private:
     void SetWindowBounds(const wxSize& dpi);
+    wxSize WindowSizeFor(const wxSize& dpi) const;
     void CreateControls();
     void CreateMenuBar();
     void CreateStatusBarField();
