@@ -117,10 +117,17 @@ wxFontEncoding OfThisUserAsEncoding() {
     return EncodingOf(OfThisUser());
 }
 
+std::array<wxFontEncoding, 2> FallbackEncodings() {
+    return {OfThisUserAsEncoding(), wxFONTENCODING_ISO8859_1};
+}
+
 wxString Decode(const char* bytes, std::size_t size) {
-    wxString text(bytes, wxConvAuto(OfThisUserAsEncoding()), size);
-    if (text.empty() && size > 0) {
-        text = wxString(bytes, wxConvAuto(wxFONTENCODING_ISO8859_1), size);
+    wxString text;
+    for (const wxFontEncoding encoding : FallbackEncodings()) {
+        text = wxString(bytes, wxConvAuto(encoding), size);
+        if (!text.empty() || size == 0) {
+            break;
+        }
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include <wx/fontenc.h>
 #include <wx/string.h>
 
+#include <array>
 #include <cstddef>
 #include <string>
 
@@ -27,9 +28,14 @@ wxFontEncoding EncodingOf(int codePage);
 // The toolkit's encoding of the user's ANSI code page.
 wxFontEncoding OfThisUserAsEncoding();
 
-// The text of a file's bytes: by its byte-order mark, else UTF-8, else the
-// user's ANSI code page. Where even that fails (a byte the code page leaves
-// undefined) every byte is taken as ISO-8859-1, so that nothing is lost.
+// The rule by which every text file is read: by its byte-order mark, else
+// as UTF-8 (the toolkit's automatic conversion), else in each of these
+// encodings in turn: the user's ANSI code page, then, for a file with a byte
+// that the code page leaves undefined, ISO-8859-1, in which every byte is a
+// character, so that nothing is lost.
+std::array<wxFontEncoding, 2> FallbackEncodings();
+
+// The text of a file's bytes, read by that rule.
 wxString Decode(const char* bytes, std::size_t size);
 
 }  // namespace AnsiCodePage

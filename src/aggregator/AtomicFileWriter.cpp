@@ -4,11 +4,11 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
-#include "PlatformPaths.h"
+#include "FileFacts.h"
 
 AtomicFileWriter::AtomicFileWriter(const wxString& target)
     : m_target(target), m_partial(PartialPathFor(target)) {
-    if (PlatformPaths::IsWriteProtected(target)) {
+    if (FileFacts::IsWriteProtected(target)) {
         // Replacing it would work on some systems, but the user asked to keep it.
         wxLogError(_("\"%s\" is read-only and was not replaced."), target);
         return;
@@ -35,7 +35,7 @@ bool AtomicFileWriter::Commit() {
         m_ok = m_file.Flush() && m_file.Close();
     }
     if (m_ok) {
-        m_ok = PlatformPaths::RenameOver(m_partial, m_target);
+        m_ok = FileFacts::RenameOver(m_partial, m_target);
         if (!m_ok) {
             wxLogSysError(_("Could not replace \"%s\""), m_target);
         }

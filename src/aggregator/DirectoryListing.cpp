@@ -4,7 +4,6 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
-#include "FileAggregator2.h"
 #include "PlatformPaths.h"
 
 #include <cctype>
@@ -41,7 +40,7 @@ namespace {
 std::vector<wxString> ListWithToolkitSearch(const wxString& folder, const wxString& needle) {
     std::vector<wxString> paths;
     for (wxString path = wxFindFirstFile(folder, wxFILE); !path.empty(); path = wxFindNextFile()) {
-        if (FileAggregator2::ExtractFileName(path).Contains(needle)) {
+        if (PlatformPaths::FileNameOf(path).Contains(needle)) {
             paths.push_back(path);
         }
     }

@@ -1,7 +1,5 @@
 #include "FileAggregator2.h"
 
-#include <wx/tokenzr.h>
-
 #include "LargeText.h"
 #include "LineWords.h"
 #include "PlatformPaths.h"
@@ -58,11 +56,5 @@ bool FileAggregator2::IsVinValid() const {
 }
 
 wxString FileAggregator2::ExtractFileName(const wxString& path) {
-    wxStringTokenizer pieces(path, wxString(PlatformPaths::Separator()));
-    pieces.GetNextToken();  // the part before the first separator is never the name
-    wxString name;
-    while (pieces.HasMoreTokens()) {
-        name = pieces.GetNextToken();
-    }
-    return name;
+    return PlatformPaths::FileNameOf(path);
 }

@@ -22,7 +22,6 @@ class FileAggregator2 {
     static constexpr int kSegmentLineLimit = PostLimit::kLines;
 
     FileAggregator2() = default;
-    virtual ~FileAggregator2() = default;
     FileAggregator2(const FileAggregator2&) = delete;
     FileAggregator2& operator=(const FileAggregator2&) = delete;
 

@@ -1,6 +1,8 @@
 #include "LargeText.h"
 
-#ifdef __linux__
+#include <wx/defs.h>
+
+#ifndef __WINDOWS__
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -9,7 +11,7 @@
 
 namespace {
 
-#ifdef __linux__
+#ifndef __WINDOWS__
 constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
 
 // A room that holds whole 2 MiB blocks has them asked to be huge pages (one

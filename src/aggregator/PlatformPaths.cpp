@@ -4,15 +4,7 @@
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
-#ifdef __WINDOWS__
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#endif
+#include <wx/tokenzr.h>
 #include <wx/utils.h>
 
 namespace PlatformPaths {
@@ -63,36 +55,16 @@ wxString SettingsFilePath(const wxString& fileName) {
     return folder + Separator() + fileName;
 }
 
-unsigned long long FileSize(const wxString& path) {
-#ifdef __WINDOWS__
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!::GetFileAttributesExW(path.wc_str(), GetFileExInfoStandard, &data)) {
-        return 0;
+// The name after the last separator; the part before the first separator
+// is never the name.
+wxString FileNameOf(const wxString& path) {
+    wxStringTokenizer pieces(path, wxString(Separator()));
+    pieces.GetNextToken();
+    wxString name;
+    while (pieces.HasMoreTokens()) {
+        name = pieces.GetNextToken();
     }
-    return (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-#else
-    struct stat status {};
-    return ::stat(path.fn_str(), &status) == 0 ? static_cast<unsigned long long>(status.st_size)
-                                               : 0;
-#endif
-}
-
-bool IsWriteProtected(const wxString& path) {
-#ifdef __WINDOWS__
-    const DWORD attributes = ::GetFileAttributesW(path.wc_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
-#else
-    return ::access(path.fn_str(), W_OK) != 0 && errno == EACCES;
-#endif
-}
-
-bool RenameOver(const wxString& from, const wxString& to) {
-#ifdef __WINDOWS__
-    return ::MoveFileExW(from.wc_str(), to.wc_str(),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(from.fn_str(), to.fn_str()) == 0;
-#endif
+    return name;
 }
 
 }  // namespace PlatformPaths

@@ -32,15 +32,8 @@ bool IsInstalledCopy();
 // Windows), which is made when missing.
 wxString SettingsFilePath(const wxString& fileName);
 
-// The size of a file in bytes, 0 when it cannot be found; with one call to
-// the system and without opening the file.
-unsigned long long FileSize(const wxString& path);
-
-// True when the file exists and is marked read-only: the read-only attribute
-// on Windows, no write permission for this process elsewhere.
-bool IsWriteProtected(const wxString& path);
-
-// Puts `from` in the place of `to` in one step, replacing what was there.
-bool RenameOver(const wxString& from, const wxString& to);
+// The file name of a path: what follows its last separator (empty for a
+// path that ends with one, and for a path without a separator).
+wxString FileNameOf(const wxString& path);
 
 }  // namespace PlatformPaths

@@ -10,7 +10,7 @@
 #include "ForumLength.h"
 #include "HiddenIdentifiers.h"
 #include "LargeText.h"
-#include "PlatformPaths.h"
+#include "FileFacts.h"
 #include "PostDivider.h"
 #include "TextFileDecoder.h"
 
@@ -77,7 +77,7 @@ class PostBuilder : public PostOutput {
 size_t ExpectedPostBytes(const std::string& logLines, const std::vector<wxString>& mapFiles) {
     size_t bytes = logLines.size() + 4096;
     for (const wxString& path : mapFiles) {
-        bytes += PostRoomFor(static_cast<size_t>(PlatformPaths::FileSize(path))) + path.length();
+        bytes += PostRoomFor(static_cast<size_t>(FileFacts::FileSize(path))) + path.length();
     }
     return bytes;
 }

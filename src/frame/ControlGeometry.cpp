@@ -9,7 +9,7 @@
 namespace {
 
 int Scale(int value, int dpi) {
-#ifdef __WXMSW__
+#ifdef __WINDOWS__
     constexpr int kLayoutDpi = 96;
     // Rounded half away from zero, as the toolkit's FromDIP (MulDiv) rounds.
     return value == wxDefaultCoord

@@ -105,7 +105,7 @@ void ExpectControlsLaidOutFor(const FrameUnderTest& window, int dpi) {
 
 TEST_F(MainWindow, ShowsItsControlsAsLaidOut) {
     QuillaneFrame& frame = window.Frame();
-    EXPECT_EQ(frame.GetTitle(), "CM Tovrisk 0.8");
+    EXPECT_EQ(frame.GetTitle(), "CM Tovrisk " TOVRISK_VERSION);
     EXPECT_EQ(frame.GetBackgroundColour(), wxColour(204, 224, 224));
     wxWindow* panel = window.Control("ID_PANEL1");
     ASSERT_NE(panel, nullptr);
@@ -231,12 +231,14 @@ TEST_F(MainWindow, FollowsAChangeOfDpi) {
 // sets the DPI before the program starts and names it in TOVRISK_EXPECTED_DPI.
 // Writes the measurements to TOVRISK_DPI_REPORT for the script's table.
 TEST_F(MainWindow, StartsAtTheDisplaysDpi) {
+    wxString expected;
+    if (!wxGetEnv("TOVRISK_EXPECTED_DPI", &expected)) {
+        GTEST_SKIP() << "run by tests/process/dpi_scaling.sh, which sets the display's DPI "
+                        "before the program starts and names it in TOVRISK_EXPECTED_DPI";
+    }
     QuillaneFrame& frame = window.Frame();
     const int dpi = frame.GetDPI().y;
-    wxString expected;
-    if (wxGetEnv("TOVRISK_EXPECTED_DPI", &expected)) {
-        EXPECT_EQ(wxString::Format("%d", dpi), expected);
-    }
+    EXPECT_EQ(wxString::Format("%d", dpi), expected);
     wxString report;
     if (wxGetEnv("TOVRISK_DPI_REPORT", &report)) {
         wxWindow* radio = window.Control("ID_RADIOBUTTON1");

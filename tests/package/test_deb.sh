@@ -5,6 +5,7 @@
 # package again. Needs root. Usage: test_deb.sh PACKAGE.deb
 set -euo pipefail
 source "$(dirname "$0")/../process/window_helpers.sh"
+source "$(dirname "$0")/../../scripts/lib/common.sh"
 deb=$(realpath "$1")
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -18,7 +19,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 dpkg -s tovrisk | grep -q "^Status: install ok installed" || fail "not installed"
 
 for file in /usr/bin/tovrisk /usr/share/tovrisk/help/quick-help.html \
@@ -47,7 +48,7 @@ chown -R nobody:nogroup "$home"
 setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin tovrisk > "$work/out.log" 2>&1 &
 pid=$!
-window=$(wait_for_window '^CM Tovrisk 0\.8$')
+window=$(wait_for_window "$main_title_pattern")
 [[ -n $window ]] || { cat "$work/out.log"; fail "the installed program showed no window"; }
 echo "installed program shows its window $window"
 quit_with_alt_f4 "$window" "$pid" || fail "the installed program did not quit"
@@ -62,7 +63,7 @@ setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin LANG=de_DE.UTF-8 tovrisk \
     > "$work/out-de.log" 2>&1 &
 pid=$!
-window=$(wait_for_window '^CM Tovrisk 0\.8$')
+window=$(wait_for_window "$main_title_pattern")
 [[ -n $window ]] || { cat "$work/out-de.log"; fail "the installed program showed no window in German"; }
 caption=$(LANGUAGE= LC_ALL= LANG=de_DE.UTF-8 TEXTDOMAINDIR=/usr/share/locale gettext tovrisk "Open Newest Scan Log")
 [[ -n $caption && $caption != "Open Newest Scan Log" ]] || fail "the installed catalog has no German caption"

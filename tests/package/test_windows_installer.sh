@@ -54,7 +54,7 @@ echo "installed into $install_dir_win: $(cd "$install_dir" && find . -type f | s
 [[ -f $shortcut ]] || fail "no Start-menu shortcut"
 "$wine_exec" reg query "$key" >"$work/entry.txt" 2>/dev/null || fail "no uninstall entry"
 tr -d '\r' <"$work/entry.txt" >"$work/entry"
-for value in "DisplayName REG_SZ CM Tovrisk" "DisplayVersion REG_SZ 0.8" "Publisher REG_SZ Tovrisk" \
+for value in "DisplayName REG_SZ CM Tovrisk" "DisplayVersion REG_SZ $(project_version)" "Publisher REG_SZ Tovrisk" \
              "DisplayIcon REG_SZ $install_dir_win\\tovrisk.exe,0" \
              "UninstallString REG_SZ \"$install_dir_win\\uninstall.exe\""; do
     grep -Fq "$value" <(sed -E 's/^ +//; s/ +/ /g' "$work/entry") || fail "uninstall entry lacks: $value"
@@ -67,7 +67,7 @@ logs_win=$("$wine_exec" winepath -w "$work/logs" 2>/dev/null | tr -d '\r')
 printf 'LogDirectory: %s\\\r\n' "$logs_win" >"$user_settings"
 "$wine_exec" "$install_dir/tovrisk.exe" >"$work/program.log" 2>&1 &
 pid=$!
-window=$(wait_for_window '^CM Tovrisk 0\.8$')
+window=$(wait_for_window "$main_title_pattern")
 [[ -n $window ]] || fail "the installed program showed no window"
 quit_with_alt_f4 "$window" "$pid" || fail "the installed program did not end after Alt+F4"
 wait "$pid" || fail "the installed program ended with an error"

@@ -1,5 +1,5 @@
 // Reads what a Windows screen reader would speak for Tovrisk's main window:
-// waits for the window "CM Tovrisk 0.8" (or the top-level window of the title
+// waits for the window "CM Tovrisk <version>" (or the top-level window of the title
 // given as the argument, a dialog of the program), then asks Active Accessibility
 // (oleacc) for the name, role and value of every child window that takes
 // the focus, and of the status bar. Prints one UTF-8 line per window:
@@ -29,7 +29,7 @@
 
 namespace {
 
-const wchar_t kTitle[] = L"CM Tovrisk 0.8";
+const wchar_t kTitle[] = L"CM Tovrisk " TOVRISK_VERSION_WIDE;
 const wchar_t kStatusBarClass[] = L"msctls_statusbar32";
 
 std::string ToUtf8(const std::wstring& text) {

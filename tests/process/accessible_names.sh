@@ -40,9 +40,9 @@ cd "$work"
 # status bar still gives screen readers the whole of it.
 logs="$work/logs/Dovrel workshop logs kept since the first scans of the year/$(printf 'a%.0s' {1..110})/Dovrel Logs"
 start_program_copy "$program" "$runner" "$work" "$logs"
-window=$(wait_for_window '^CM Tovrisk 0\.8$')
+window=$(wait_for_window "$main_title_pattern")
 if [[ -z $window ]]; then
-    echo "FAIL: no window titled 'CM Tovrisk 0.8' appeared"; cat "$work/out.log"; exit 1
+    echo "FAIL: no window titled '$main_title' appeared"; cat "$work/out.log"; exit 1
 fi
 
 read_table() {

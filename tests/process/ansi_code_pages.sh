@@ -11,7 +11,8 @@ runner=${2:-}
 
 cases=("C.UTF-8 1252" "de_DE.UTF-8 1252" "ru_RU.UTF-8 1251" "pl_PL.UTF-8 1250" "ja_JP.UTF-8 932")
 
-locales=${TOVRISK_CACHE:-${HOME:-/root}/.cache/tovrisk}/locales
+source "$(dirname "$0")/../../scripts/lib/common.sh"
+locales=$TOVRISK_CACHE/locales
 mkdir -p "$locales"
 for entry in "${cases[@]}"; do
     name=${entry%% *}

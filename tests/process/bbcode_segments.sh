@@ -7,7 +7,8 @@ set -euo pipefail
 tests=$1
 runner=${2:-}
 here=$(dirname "$0")
-parser=${TOVRISK_CACHE:-${HOME:-/root}/.cache/tovrisk}/node/node_modules
+source "$here/../../scripts/lib/common.sh"
+parser=$TOVRISK_CACHE/node/node_modules
 [[ -d $parser/@bbob/parser ]] || { echo "FAIL: @bbob/parser is not installed (scripts/setup)"; exit 1; }
 
 out=$(mktemp -d)

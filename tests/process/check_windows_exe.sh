@@ -34,7 +34,7 @@ grep -q 'requestedExecutionLevel level="asInvoker"' <<<"$whole" || fail "manifes
 grep -q 'supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"' <<<"$whole" ||
     fail "manifest does not declare Windows 10 and 11"
 version=$(strings -el -n 2 "$exe" | grep -A1 -x "ProductVersion" | tail -n1)
-[[ $version == "${2:-0.8}" ]] || fail "version resource says '$version'"
+[[ $version == "$2" ]] || fail "version resource says '$version', not '$2'"
 resources=$(strings -el "$exe")
 grep -qx "MOFILE" <<<"$resources" || fail "no catalogs (MOFILE) among the resources"
 for language in ${3:-}; do

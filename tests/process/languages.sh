@@ -85,11 +85,11 @@ for locale in C en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 it_IT.UTF-8 pl_P
     export LANG=$locale
     cd "$run"
     start_program_copy "$program" "$runner" "$run" "$logs"
-    window=$(wait_for_window '^CM Tovrisk 0\.8$')
+    window=$(wait_for_window "$main_title_pattern")
     if [[ -z $window ]]; then
-        echo "FAIL ($locale): no window 'CM Tovrisk 0.8'"; cat "$run/out.log"; exit 1
+        echo "FAIL ($locale): no window '$main_title'"; cat "$run/out.log"; exit 1
     fi
-    read_window "CM Tovrisk 0.8" > "$run/main.txt" || echo "FAIL ($locale): the window could not be read"
+    read_window "$main_title" > "$run/main.txt" || echo "FAIL ($locale): the window could not be read"
     sed 's/\t/ | /g' "$run/main.txt"
     texts "$locale" "$kind" main "$run/main.txt" || failures=$((failures + 1))
 

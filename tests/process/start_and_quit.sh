@@ -20,12 +20,12 @@ mkdir -p "$work/elsewhere"
 cd "$work/elsewhere"
 start_program_copy "$program" "$runner" "$work"
 
-window=$(wait_for_window '^CM Tovrisk 0\.8$')
+window=$(wait_for_window "$main_title_pattern")
 if [[ -z $window ]]; then
-    echo "FAIL: no window titled 'CM Tovrisk 0.8' appeared"; cat "$work/out.log"; exit 1
+    echo "FAIL: no window titled '$main_title' appeared"; cat "$work/out.log"; exit 1
 fi
 echo "window $window: $(xdotool getwindowname "$window")"
-count=$(xdotool search --onlyvisible --name '^CM Tovrisk 0\.8$' | wc -l)
+count=$(xdotool search --onlyvisible --name "$main_title_pattern" | wc -l)
 [[ $count -eq 1 ]] || { echo "FAIL: $count main windows"; exit 1; }
 
 quit_with_alt_f4 "$window" "$pid" || { echo "FAIL: the program did not end after Alt+F4"; exit 1; }

@@ -1,4 +1,10 @@
 # Shell helpers of the process tests, for sourcing.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
+
+# The main window's title, with the build's version, and a pattern of it for
+# wait_for_window.
+main_title="CM Tovrisk $(project_version)"
+main_title_pattern="^${main_title//./\\.}\$"
 
 # Waits up to a minute for a visible window with exactly this title (an
 # extended regular expression) and prints its id; prints nothing when none came.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#ifdef _WIN32
+#ifdef __WINDOWS__
 #include <windows.h>
 
 #include <future>
@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-#ifdef _WIN32
+#ifdef __WINDOWS__
 
 struct HeldByAnotherThread::Thread {
     std::promise<void> release;
@@ -67,7 +67,7 @@ UnreadableFile::UnreadableFile(const fs::path& path)
 #endif
 
 UnreadableFile::~UnreadableFile() {
-#ifndef _WIN32
+#ifndef __WINDOWS__
     std::error_code ignored;
     fs::permissions(m_holder->path, m_holder->previous, ignored);
 #endif

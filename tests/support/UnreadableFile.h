@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/defs.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -20,7 +22,7 @@ class UnreadableFile {
     std::unique_ptr<Holder> m_holder;
 };
 
-#ifdef _WIN32
+#ifdef __WINDOWS__
 // Another thread opens the file or folder with `shareMode` (FILE_SHARE_*
 // flags; 0 shares nothing) and holds it until the object goes, as another
 // program would.

@@ -1,0 +1,25 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "FileFacts.h"
+
+namespace FileFacts {
+
+unsigned long long FileSize(const wxString& path) {
+    struct stat status {};
+    return ::stat(path.fn_str(), &status) == 0 ? static_cast<unsigned long long>(status.st_size)
+                                               : 0;
+}
+
+bool IsWriteProtected(const wxString& path) {
+    return ::access(path.fn_str(), W_OK) != 0 && errno == EACCES;
+}
+
+bool RenameOver(const wxString& from, const wxString& to) {
+    return std::rename(from.fn_str(), to.fn_str()) == 0;
+}
+
+}  // namespace FileFacts
