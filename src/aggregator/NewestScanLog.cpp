@@ -1,23 +1,11 @@
 #include "NewestScanLog.h"
 
 #include <algorithm>
-#include <cstring>
-#include <cwchar>
+#include <string_view>
 #include <vector>
 
 #include "DirectoryListing.h"
 #include "FileAggregator2.h"
-
-namespace {
-
-[[maybe_unused]] int CompareNames(const char* a, const char* b) {
-    return std::strcmp(a, b);
-}
-[[maybe_unused]] int CompareNames(const wchar_t* a, const wchar_t* b) {
-    return std::wcscmp(a, b);
-}
-
-}  // namespace
 
 wxString NewestScanLog(const wxString& logFolder) {
     TimedTextFiles listing = ListTextFilesWithTimes(logFolder);
@@ -29,7 +17,8 @@ wxString NewestScanLog(const wxString& logFolder) {
         if (a.modified != b.modified) {
             return a.modified < b.modified;
         }
-        return CompareNames(listing.NameOf(a), listing.NameOf(b)) > 0;
+        using Name = std::basic_string_view<TimedTextFiles::NameChar>;
+        return Name(listing.NameOf(a)) > Name(listing.NameOf(b));
     };
     std::make_heap(files.begin(), files.end(), older);
     FileAggregator2 reader;

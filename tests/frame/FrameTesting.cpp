@@ -259,6 +259,12 @@ wxImage CaptureScreen(const wxRect& onScreen) {
 #endif
 }
 
+wxSize MeasuredBestSize(wxWindow& control) {
+    control.SetMinSize(wxDefaultSize);
+    control.InvalidateBestSize();
+    return control.GetBestSize();
+}
+
 bool HasKeyboardFocus(const wxWindow& control) {
 #ifdef __WXGTK__
     GtkWidget* widget = control.GetHandle();

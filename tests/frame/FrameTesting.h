@@ -39,6 +39,10 @@ class HighContrastWhileInScope {
 // What the screen shows in the rectangle, read back from the display.
 wxImage CaptureScreen(const wxRect& onScreen);
 
+// What the control needs for its label: the toolkit's best size measured
+// anew, without the minimum that the size given at creation set.
+wxSize MeasuredBestSize(wxWindow& control);
+
 // Whether the keyboard's focus is on the control or inside it (GTK gives
 // the focus to a button inside a choice).
 bool HasKeyboardFocus(const wxWindow& control);

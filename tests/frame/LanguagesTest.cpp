@@ -35,13 +35,6 @@ class InLanguage : public ::testing::TestWithParam<const char*> {
 const char* const kControlNames[] = {"ID_FILEPICKERCTRL1", "ID_RADIOBUTTON1", "ID_RADIOBUTTON2",
                                      "ID_BUTTON2",         "ID_COMBOBOX1",    "Quick Help Guide"};
 
-// What a control needs for its label, measured anew.
-wxSize MeasuredBestSize(wxWindow& control) {
-    control.SetMinSize(wxDefaultSize);
-    control.InvalidateBestSize();
-    return control.GetBestSize();
-}
-
 using Overlaps = std::set<std::pair<std::string, std::string>>;
 
 // Every control as large as its label needs and inside the panel; returns

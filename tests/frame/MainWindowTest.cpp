@@ -54,14 +54,6 @@ int AtDpi(int length, int dpi) {
 #endif
 }
 
-// What the control needs for its label: the toolkit's best size measured
-// anew, without the minimum that the size given at creation set.
-wxSize MeasuredBestSize(wxWindow& control) {
-    control.SetMinSize(wxDefaultSize);
-    control.InvalidateBestSize();
-    return control.GetBestSize();
-}
-
 // Within a pixel of the layout scaled to `dpi`.
 void ExpectScaled(const wxSize& actual, const wxSize& laidOut, int dpi, const char* what) {
     EXPECT_NEAR(actual.x, AtDpi(laidOut.x, dpi), 1) << what << " at " << dpi << " DPI";

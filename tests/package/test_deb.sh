@@ -72,8 +72,7 @@ xdotool key --clearmodifiers ctrl+l
 shown=""
 for _ in $(seq 1 100); do
     for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-        title=$(xprop -id "$id" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
-        [[ $title == "$caption" ]] && shown=$id
+        [[ $(window_title "$id") == "$caption" ]] && shown=$id
     done
     [[ -n $shown ]] && break
     sleep 0.1

@@ -49,12 +49,6 @@ texts() { /usr/bin/python3 "$here/language_texts.py" "$catalogs" "$@"; }
 
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort || true; }
 
-# The title of a window in UTF-8 (_NET_WM_NAME): xdotool matches the older
-# title property, which holds no letters beyond Latin-1 (Polish, Czech, Russian).
-window_title() {
-    xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
-}
-
 # Waits up to 30 s for a window, not among the ids BEFORE, titled TITLE;
 # prints its id, or nothing.
 wait_for_new_window_titled() {

@@ -18,6 +18,12 @@ wait_for_window() {
     echo "$window"
 }
 
+# The title of a window in UTF-8 (_NET_WM_NAME): xdotool matches the older
+# title property, which holds no letters beyond Latin-1 (Polish, Czech, Russian).
+window_title() {
+    xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+}
+
 # Types Alt+F4 into the window and waits up to 15 s for the process to end.
 # Returns non-zero when it is still running.
 quit_with_alt_f4() {
