@@ -130,47 +130,37 @@ void Newest_Ours(benchmark::State& state) {
     state.counters["logsWithVin"] = withVin;
 }
 
-void Composition_Ours(benchmark::State& state) {
+// Our composition of the prepared press, divided as `limit` says and with
+// the identifiers hidden when asked, which the post then must show.
+void ComposeOurs(benchmark::State& state, PostLimit limit, bool hideIdentifiers) {
     CompositionFolder& f = Composition();
     FileAggregator2 aggregator;
     aggregator.m_vin = LogFolderGenerator::kVin;
     aggregator.m_mapFiles = f.maps;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(aggregator.ComposePost(f.log, f.folder.FolderWithSeparator()));
+        benchmark::DoNotOptimize(
+            aggregator.ComposePost(f.log, f.folder.FolderWithSeparator(), limit, hideIdentifiers));
     }
-    state.counters["segments"] = static_cast<double>(aggregator.m_segments.size());
-}
-
-// The same composition with the VIN's serial and the license plates hidden;
-// measured right after the plain one, which it is compared with.
-void Composition_OursHidden(benchmark::State& state) {
-    CompositionFolder& f = Composition();
-    FileAggregator2 aggregator;
-    aggregator.m_vin = LogFolderGenerator::kVin;
-    aggregator.m_mapFiles = f.maps;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(aggregator.ComposePost(f.log, f.folder.FolderWithSeparator(),
-                                                        PostLimit::Lines(), true));
-    }
-    if (aggregator.m_post.find(LogFolderGenerator::kVin) != std::string::npos) {
+    if (hideIdentifiers && aggregator.m_post.find(LogFolderGenerator::kVin) != std::string::npos) {
         state.SkipWithError("the VIN is still whole in the post");
     }
     state.counters["segments"] = static_cast<double>(aggregator.m_segments.size());
 }
 
+void Composition_Ours(benchmark::State& state) {
+    ComposeOurs(state, PostLimit::Lines(), false);
+}
+
+// The same composition with the VIN's serial and the license plates hidden;
+// measured right after the plain one, which it is compared with.
+void Composition_OursHidden(benchmark::State& state) {
+    ComposeOurs(state, PostLimit::Lines(), true);
+}
+
 // The same composition divided by a number of forum characters; measured
 // right after the line limit, so that both meet the machine in the same state.
 void ComposeByCharacters(benchmark::State& state, long characters) {
-    CompositionFolder& f = Composition();
-    FileAggregator2 aggregator;
-    aggregator.m_vin = LogFolderGenerator::kVin;
-    aggregator.m_mapFiles = f.maps;
-    const PostLimit limit = *PostLimit::Characters(characters);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            aggregator.ComposePost(f.log, f.folder.FolderWithSeparator(), limit));
-    }
-    state.counters["segments"] = static_cast<double>(aggregator.m_segments.size());
+    ComposeOurs(state, *PostLimit::Characters(characters), false);
 }
 
 void Composition_OursChars60000(benchmark::State& state) {

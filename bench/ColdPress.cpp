@@ -41,6 +41,7 @@
 #include "LogFolderGenerator.h"
 #include "NewestScanLog.h"
 #include "PostLimit.h"
+#include "PressWithoutWindow.h"
 #include "ReferenceDiscovery.h"
 
 namespace {
@@ -90,12 +91,12 @@ int Generate(const std::string& size, const std::string& folder) {
 void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers) {
     const std::string log = ReadInputs(folder).front();
     const auto start = Clock::now();
+    auto vin = start;
+    auto discovery = start;
     FileAggregator2 aggregator;
-    aggregator.ReadVin(log);
-    const auto vin = Clock::now();
-    aggregator.FindMapFiles(log, Separated(folder), true);
-    const auto discovery = Clock::now();
-    const int lines = aggregator.ComposePost(log, Separated(folder), limit, hideIdentifiers);
+    const int lines = PressWithoutWindow(
+        aggregator, log, Separated(folder), true, limit, hideIdentifiers,
+        [&](PressStep step) { (step == PressStep::kVin ? vin : discovery) = Clock::now(); });
     const auto composed = Clock::now();
     std::printf("vin=%.1f discovery=%.1f compose=%.1f total=%.1f lines=%d segments=%zu\n",
                 Milliseconds(start, vin), Milliseconds(vin, discovery),
@@ -172,8 +173,7 @@ int main(int argc, char** argv) {
     }
     const std::string byCharacters = "ours-chars";
     std::optional<PostLimit> limit;
-    if (mode == "ours" || mode == "ours-hidden" || mode == "straightforward" ||
-        mode == "newest") {
+    if (mode == "ours" || mode == "ours-hidden" || mode == "straightforward" || mode == "newest") {
         limit = PostLimit::Lines();
     } else if (mode.rfind(byCharacters, 0) == 0) {
         limit = PostLimit::Characters(std::atol(mode.c_str() + byCharacters.size()));

@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,11 +21,8 @@ std::vector<wxString> ListFilesWhoseNameContains(const wxString& folder, const w
 // conversion per file; a path is made only for the files that are read.
 class TimedTextFiles {
   public:
-#ifdef __WINDOWS__
-    using NameChar = wchar_t;
-#else
-    using NameChar = char;
-#endif
+    // The system's own characters of file names: wchar_t on Windows, bytes elsewhere.
+    using NameChar = std::filesystem::path::value_type;
     // A file: where its name (ended by a NUL) starts in the buffer, and its
     // time in the system's units (a later file has a greater time).
     struct File {
@@ -36,12 +34,8 @@ class TimedTextFiles {
 
     void Add(const NameChar* name, std::size_t length, long long modified);
 
-    std::vector<File>& Files() {
-        return m_files;
-    }
-    const NameChar* NameOf(const File& file) const {
-        return m_names.data() + file.nameAt;
-    }
+    std::vector<File>& Files() { return m_files; }
+    const NameChar* NameOf(const File& file) const { return m_names.data() + file.nameAt; }
     // Whether the name is `asciiName` in any letter case.
     bool IsNamed(const File& file, const char* asciiName) const;
     // The folder followed by the name, as the toolkit's string.

@@ -12,7 +12,6 @@ namespace {
 // Keeps the whole text of a file, given room for it at once.
 class WholeText : public PostOutput {
   public:
-    WholeText() : PostOutput(false) {}
     void Expect(size_t bytes) override { ReserveLargeText(utf8, PostRoomFor(bytes)); }
 };
 

@@ -37,22 +37,12 @@ bool IsInstalledCopy() {
     return wxFileName::FileExists(ExecutableFolder() + Separator() + "tovrisk.installed");
 }
 
-wxString SettingsFilePath(const wxString& fileName) {
-    const wxString executableFolder = ExecutableFolder();
-    const wxString beside = executableFolder + Separator() + fileName;
-    if (!IsInstalledCopy() && (wxFileName::Exists(beside, wxFILE_EXISTS_ANY) ||
-                               wxFileName::IsDirWritable(executableFolder))) {
-        return beside;
-    }
+wxString UserConfigFolder() {
     wxStandardPaths& paths = wxStandardPaths::Get();
 #ifndef __WINDOWS__
     paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
 #endif
-    const wxString folder = paths.GetUserConfigDir() + Separator() + "tovrisk";
-    if (!wxDirExists(folder)) {
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    }
-    return folder + Separator() + fileName;
+    return paths.GetUserConfigDir();
 }
 
 // The name after the last separator; the part before the first separator

@@ -4,7 +4,7 @@
 
 // Everything that differs between Windows and the other platforms about paths
 // lives here: the folder separator, Dovrel's default log folder, where the
-// executable lies and how a file is marked read-only.
+// executable lies and the user's configuration folder.
 namespace PlatformPaths {
 
 // The folder separator: the backslash on Windows, the slash elsewhere.
@@ -25,12 +25,9 @@ wxString ExecutableFolder();
 // marker file "tovrisk.installed" beside the executable.
 bool IsInstalledCopy();
 
-// Where the settings file `fileName` lives: beside the executable for a
-// portable copy (the file is already there, or the folder is writable),
-// else, and always for an installed copy, in the user's configuration folder
-// ("tovrisk" in ~/.config on Linux, in the roaming application data on
-// Windows), which is made when missing.
-wxString SettingsFilePath(const wxString& fileName);
+// The user's configuration folder: ~/.config (or $XDG_CONFIG_HOME) on
+// Linux, the roaming application data on Windows.
+wxString UserConfigFolder();
 
 // The file name of a path: what follows its last separator (empty for a
 // path that ends with one, and for a path without a separator).

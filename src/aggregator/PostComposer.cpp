@@ -7,10 +7,10 @@
 
 #include "AtomicFileWriter.h"
 #include "FileAggregator2.h"
+#include "FileFacts.h"
 #include "ForumLength.h"
 #include "HiddenIdentifiers.h"
 #include "LargeText.h"
-#include "FileFacts.h"
 #include "PostDivider.h"
 #include "TextFileDecoder.h"
 
@@ -25,7 +25,7 @@ class PostBuilder : public PostOutput {
     PostBuilder(std::string& previous, PostLimit limit,
                 std::vector<FileAggregator2::Segment>& segments, std::vector<int>& lineCounts,
                 size_t expectedBytes)
-        : PostOutput(false), m_divider(limit, utf8, segments, lineCounts) {
+        : m_divider(limit, utf8, segments, lineCounts) {
         utf8.swap(previous);
         utf8.clear();
         ReserveLargeText(utf8, expectedBytes);

@@ -16,19 +16,6 @@ namespace {
 constexpr wchar_t kReplacement = 0xFFFD;
 constexpr const char* kReplacementUtf8 = "\xEF\xBF\xBD";
 
-wchar_t* PutCodePoint(wchar_t* out, std::uint32_t cp) {
-    if constexpr (sizeof(wchar_t) == 2) {
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            *out++ = static_cast<wchar_t>(0xD800 + (cp >> 10));
-            *out++ = static_cast<wchar_t>(0xDC00 + (cp & 0x3FF));
-            return out;
-        }
-    }
-    *out++ = static_cast<wchar_t>(cp);
-    return out;
-}
-
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
@@ -66,7 +53,7 @@ size_t DecodeMultiByte(const unsigned char* bytes, size_t i, size_t size, std::u
 constexpr size_t kChunk = 256 * 1024;
 
 void DrainIfFull(PostOutput& out) {
-    if (out.wide.Size() >= kChunk || out.utf8.size() >= kChunk) {
+    if (out.utf8.size() >= kChunk) {
         out.Drain();
     }
 }
@@ -148,58 +135,19 @@ int AppendValidUtf8Lines(const unsigned char* bytes, size_t& i, size_t sliceEnd,
 }
 
 // The fast path for bytes known to be valid UTF-8 without a byte-order
-// mark: decoded and split in one pass, slice by slice; the UTF-8 form of
-// each line is its own bytes.
+// mark: split in one pass, slice by slice; the UTF-8 form of each line is
+// its own bytes.
 int AppendValidUtf8(const unsigned char* bytes, size_t size, PostOutput& out) {
     int count = 0;
     size_t lineStart = 0;  // where the current line begins
     size_t i = 0;
-    const bool withWide = out.WithWide();
     while (i < size) {
-        // Each byte gives at most one wide character (four give at most two);
-        // a sequence may run up to three bytes past the slice.
         const size_t sliceEnd = std::min(size, i + kChunk);
-        if (!withWide) {
-            count += AppendValidUtf8Lines(bytes, i, sliceEnd, size, lineStart, out);
-            DrainIfFull(out);
-            continue;
-        }
-        wchar_t* const start = out.wide.Extend(sliceEnd - i + 4);
-        wchar_t* w = start;
-        size_t copyFrom = i;  // bytes of this slice not yet in `utf8`
-        while (i < sliceEnd) {
-            const unsigned char byte = bytes[i];
-            if (byte >= 0x80) {
-                std::uint32_t cp = 0;
-                i += DecodeMultiByte(bytes, i, size, cp);
-                w = PutCodePoint(w, cp);
-            } else if (byte == '\n' || byte == '\r') {
-                out.utf8.append(reinterpret_cast<const char*>(bytes) + copyFrom, i - copyFrom);
-                out.utf8 += "\r\n";
-                *w++ = L'\n';
-                ++count;
-                i += (byte == '\r' && i + 1 < size && bytes[i + 1] == '\n') ? 2 : 1;
-                lineStart = copyFrom = i;
-            } else if (byte == 0) {
-                // A NUL would end the text on the clipboard: U+FFFD stands in.
-                out.utf8.append(reinterpret_cast<const char*>(bytes) + copyFrom, i - copyFrom);
-                out.utf8 += kReplacementUtf8;
-                *w++ = kReplacement;
-                copyFrom = ++i;
-            } else {
-                *w++ = static_cast<wchar_t>(byte);
-                ++i;
-            }
-        }
-        out.utf8.append(reinterpret_cast<const char*>(bytes) + copyFrom, i - copyFrom);
-        out.wide.Commit(static_cast<size_t>(w - start));
+        count += AppendValidUtf8Lines(bytes, i, sliceEnd, size, lineStart, out);
         DrainIfFull(out);
     }
     if (lineStart < size) {
         out.utf8 += "\r\n";
-        if (withWide) {
-            out.wide.Append(L'\n');
-        }
         ++count;
     }
     return count;
@@ -278,19 +226,22 @@ std::wstring WithValidCharacters(const wchar_t* chars, size_t length) {
 
 }  // namespace
 
-std::string PostLineUtf8(const wxString& line) {
+namespace {
+
+wxScopedCharBuffer ValidUtf8(const wxString& line) {
     const std::wstring valid = WithValidCharacters(line.wc_str(), line.length());
-    const wxScopedCharBuffer encoded = wxConvUTF8.cWC2MB(valid.c_str(), valid.size(), nullptr);
+    return wxConvUTF8.cWC2MB(valid.c_str(), valid.size(), nullptr);
+}
+
+}  // namespace
+
+std::string PostLineUtf8(const wxString& line) {
+    const wxScopedCharBuffer encoded = ValidUtf8(line);
     return std::string(encoded.data(), encoded.length());
 }
 
 void AppendPostLine(const wxString& line, PostOutput& out) {
-    const std::wstring valid = WithValidCharacters(line.wc_str(), line.length());
-    if (out.WithWide()) {
-        out.wide.Append(valid.data(), valid.size());
-        out.wide.Append(L'\n');
-    }
-    const wxScopedCharBuffer encoded = wxConvUTF8.cWC2MB(valid.c_str(), valid.size(), nullptr);
+    const wxScopedCharBuffer encoded = ValidUtf8(line);
     out.utf8.append(encoded.data(), encoded.length());
     out.utf8 += "\r\n";
 }

@@ -2,30 +2,20 @@
 
 #include <wx/string.h>
 
-#include "WideTextBuffer.h"
-
 #include <string>
 #include <vector>
 
-// Where decoded lines go: the wide text and the UTF-8 text of the post. The
-// decoder calls Drain whenever they hold a chunk, so that a large file never
-// sits in them whole; the default keeps everything.
+// Where decoded lines go: the UTF-8 text of the post. The decoder calls
+// Drain whenever it holds a chunk, so that a large file never sits in it
+// whole; the default keeps everything.
 class PostOutput {
   public:
-    PostOutput() = default;
-    // Without the wide text, only the UTF-8 text is made.
-    explicit PostOutput(bool withWide) : m_withWide(withWide) {}
     virtual ~PostOutput() = default;
-    bool WithWide() const { return m_withWide; }
     virtual void Drain() {}
     // Told the size of a file before its text arrives.
     virtual void Expect(size_t /*bytes*/) {}
 
-    WideTextBuffer wide;
     std::string utf8;
-
-  private:
-    bool m_withWide = true;
 };
 
 // Decodes whole text files into the lines of a post, exactly as wxTextFile
@@ -34,12 +24,11 @@ class PostOutput {
 // (AnsiCodePage::Decode); CR
 // LF, LF and a lone CR end a line, and an end at the very end adds no line.
 //
-// Each line is appended to `out.wide` followed by "\n" and, in UTF-8, to
-// `out.utf8` followed by "\r\n". NUL and values that are no Unicode character become
-// U+FFFD in both, so that the clipboard, the segments and the file carry the
-// same whole text. The common case, a file in valid UTF-8, is decoded in
-// one pass straight from the bytes; any other file goes through the
-// toolkit's own conversion.
+// Each line is appended in UTF-8 to `out.utf8` followed by "\r\n". NUL and
+// values that are no Unicode character become U+FFFD, so that the clipboard,
+// the segments and the file carry the same whole text. The common case, a file in valid UTF-8, is
+// decoded in one pass straight from the bytes; any other file goes through the toolkit's own
+// conversion.
 class TextFileDecoder {
   public:
     // Returns the number of lines appended. A file that is missing, not a
@@ -63,5 +52,5 @@ class TextFileDecoder {
 // its line end.
 std::string PostLineUtf8(const wxString& line);
 
-// Appends a line given as toolkit text in both forms, the way AppendFile does.
+// Appends a line given as toolkit text, the way AppendFile does.
 void AppendPostLine(const wxString& line, PostOutput& out);

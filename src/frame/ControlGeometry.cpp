@@ -1,20 +1,17 @@
 #include "ControlGeometry.h"
 
 #include <wx/button.h>
+#include <wx/display.h>
+#include <wx/math.h>
 #include <wx/radiobut.h>
 #include <wx/window.h>
-
-#include <cmath>
 
 namespace {
 
 int Scale(int value, int dpi) {
 #ifdef __WINDOWS__
-    constexpr int kLayoutDpi = 96;
-    // Rounded half away from zero, as the toolkit's FromDIP (MulDiv) rounds.
-    return value == wxDefaultCoord
-               ? value
-               : static_cast<int>(std::lround(static_cast<double>(value) * dpi / kLayoutDpi));
+    // The toolkit's own scaling from its standard DPI, as FromDIP does it.
+    return value == wxDefaultCoord ? value : wxMulDivInt32(value, dpi, wxDisplay::GetStdPPIValue());
 #else
     (void)dpi;
     return value;

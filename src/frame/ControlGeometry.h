@@ -6,9 +6,10 @@ class wxWindow;
 
 // The window is laid out in pixels at 96 DPI (100 % display scaling). On
 // Windows a window measures in device pixels, so every coordinate is scaled
-// by dpi / 96, rounded as the toolkit's FromDIP rounds; GTK measures in
-// device-independent pixels itself, so there a coordinate stays as laid out.
-// wxDefaultCoord stays as it is.
+// by dpi / 96; GTK measures in device-independent pixels itself, so there a
+// coordinate stays as laid out. wxDefaultCoord stays as it is. This is the
+// toolkit's FromDIP for a DPI that is not yet the window's own (the new one
+// of a DPI change); the window's controls are made with FromDIP itself.
 wxPoint ScaleToDpi(const wxPoint& point, const wxSize& dpi);
 wxSize ScaleToDpi(const wxSize& size, const wxSize& dpi);
 

@@ -20,7 +20,7 @@ const char* const kFolderNotFound = wxTRANSLATE(
 }  // namespace
 
 void QuillaneFrame::LoadLogFolder() {
-    m_settingsFilePath = PlatformPaths::SettingsFilePath(m_settingsFileName);
+    m_settingsFilePath = Settings::FilePath(m_settingsFileName);
 
     if (!wxFileName::Exists(m_settingsFilePath, wxFILE_EXISTS_ANY)) {
         if (AskForLogFolder(kSelectLocation, wxTRANSLATE("Configuration"))) {

@@ -103,36 +103,33 @@ void QuillaneFrame::CreateControls() {
 
     m_logFilePicker = new wxFilePickerCtrl(
         m_panel, ID_FILEPICKERCTRL1, wxEmptyString, wxEmptyString, wxEmptyString,
-        ScaleToDpi(kLogFilePickerPlace.position, dpi), ScaleToDpi(kLogFilePickerPlace.size, dpi),
+        FromDIP(kLogFilePickerPlace.position), FromDIP(kLogFilePickerPlace.size),
         wxFLP_OPEN | wxFLP_FILE_MUST_EXIST | wxFLP_USE_TEXTCTRL, wxDefaultValidator,
         "ID_FILEPICKERCTRL1");
     // The group's first button: Tab reaches the selected one, the arrow keys
     // move between the two.
-    m_measuringValuesRadio = new wxRadioButton(m_panel, ID_RADIOBUTTON1, _("Measuring Values"),
-                                               ScaleToDpi(kMeasuringValuesPlace.position, dpi),
-                                               ScaleToDpi(kMeasuringValuesPlace.size, dpi),
-                                               wxRB_GROUP, wxDefaultValidator, "ID_RADIOBUTTON1");
+    m_measuringValuesRadio = new wxRadioButton(
+        m_panel, ID_RADIOBUTTON1, _("Measuring Values"), FromDIP(kMeasuringValuesPlace.position),
+        FromDIP(kMeasuringValuesPlace.size), wxRB_GROUP, wxDefaultValidator, "ID_RADIOBUTTON1");
     m_adaptationsRadio = new wxRadioButton(
-        m_panel, ID_RADIOBUTTON2, _("Adaptations"), ScaleToDpi(kAdaptationsPlace.position, dpi),
-        ScaleToDpi(kAdaptationsPlace.size, dpi), 0, wxDefaultValidator, "ID_RADIOBUTTON2");
+        m_panel, ID_RADIOBUTTON2, _("Adaptations"), FromDIP(kAdaptationsPlace.position),
+        FromDIP(kAdaptationsPlace.size), 0, wxDefaultValidator, "ID_RADIOBUTTON2");
     // The button shown selected matches the mode in effect from the start.
     m_adaptationsRadio->SetValue(true);
 
-    m_copyButton =
-        new wxButton(m_panel, ID_BUTTON2, wxGetTranslation(kCopyLabel),
-                     ScaleToDpi(kCopyButtonPlace.position, dpi),
-                     ScaleToDpi(kCopyButtonPlace.size, dpi), 0, wxDefaultValidator, "ID_BUTTON2");
+    m_copyButton = new wxButton(m_panel, ID_BUTTON2, wxGetTranslation(kCopyLabel),
+                                FromDIP(kCopyButtonPlace.position), FromDIP(kCopyButtonPlace.size),
+                                0, wxDefaultValidator, "ID_BUTTON2");
     // Enter in the log field or on a mode presses it.
     m_copyButton->SetDefault();
     // A choice opens with a click anywhere on it, and it is only as wide as
     // its numbers on every platform.
-    m_segmentCombo =
-        new wxChoice(m_panel, ID_COMBOBOX1, ScaleToDpi(kSegmentComboPlace.position, dpi),
-                     ScaleToDpi(kSegmentComboPlace.size, dpi), 0, nullptr, 0, wxDefaultValidator,
-                     "ID_COMBOBOX1");
+    m_segmentCombo = new wxChoice(m_panel, ID_COMBOBOX1, FromDIP(kSegmentComboPlace.position),
+                                  FromDIP(kSegmentComboPlace.size), 0, nullptr, 0,
+                                  wxDefaultValidator, "ID_COMBOBOX1");
     m_helpLink = new wxHyperlinkCtrl(m_panel, ID_HYPERLINKCTRL1, _("Quick Help Guide"),
-                                     HelpPageUrl(), ScaleToDpi(kHelpLinkPlace.position, dpi),
-                                     wxDefaultSize, wxHL_ALIGN_LEFT, "Quick Help Guide");
+                                     HelpPageUrl(), FromDIP(kHelpLinkPlace.position), wxDefaultSize,
+                                     wxHL_ALIGN_LEFT, "Quick Help Guide");
     for (wxWindow* control : m_panel->GetChildren()) {
         GrowToBestSizeWhereNeeded(*control);
     }

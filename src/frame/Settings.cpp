@@ -1,45 +1,31 @@
 #include "Settings.h"
 
-#include <wx/tokenzr.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include "AtomicFileWriter.h"
-#include "SettingsLine.h"
+#include "PlatformPaths.h"
 #include "TextFileReader.h"
 
-namespace {
-
-const wxString kBlanks = " \t\r\n";
-
-std::vector<wxString> WordsOf(const wxString& line) {
-    std::vector<wxString> words;
-    wxStringTokenizer tokens(line, kBlanks);
-    while (tokens.HasMoreTokens()) {
-        words.push_back(tokens.GetNextToken());
+wxString Settings::FilePath(const wxString& fileName) {
+    const wxString executableFolder = PlatformPaths::ExecutableFolder();
+    const wxString beside = executableFolder + PlatformPaths::Separator() + fileName;
+    if (!PlatformPaths::IsInstalledCopy() && (wxFileName::Exists(beside, wxFILE_EXISTS_ANY) ||
+                                              wxFileName::IsDirWritable(executableFolder))) {
+        return beside;
     }
-    return words;
+    const wxString folder =
+        PlatformPaths::UserConfigFolder() + PlatformPaths::Separator() + "tovrisk";
+    if (!wxDirExists(folder)) {
+        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    return folder + PlatformPaths::Separator() + fileName;
 }
-
-// A number written with digits alone, no sign, no more than seven of them.
-std::optional<long> PlainNumber(const wxString& text) {
-    if (text.empty() || text.length() > 7) {
-        return std::nullopt;
-    }
-    long value = 0;
-    for (const wxUniChar ch : text) {
-        if (ch < '0' || ch > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<long>(ch.GetValue() - '0');
-    }
-    return value;
-}
-
-}  // namespace
 
 Settings Settings::FromLines(const std::vector<wxString>& lines) {
     Settings settings;
     if (!lines.empty()) {
-        settings.m_logFolder = SettingsLine::ParseFolder(lines.front());
+        settings.m_logFolder = ParseFolderLine(lines.front());
     }
     bool limitRead = false;
     bool hidingRead = false;
@@ -74,7 +60,7 @@ Settings Settings::Load(const wxString& path) {
 }
 
 std::vector<wxString> Settings::Lines() const {
-    std::vector<wxString> lines{SettingsLine::Format(m_logFolder.value_or(wxString()))};
+    std::vector<wxString> lines{FormatFolderLine(m_logFolder.value_or(wxString()))};
     if (m_unreadPostLimitLine) {
         lines.push_back(*m_unreadPostLimitLine);
     } else if (m_postLimit != PostLimit::Lines()) {
@@ -99,29 +85,4 @@ bool Settings::Save(const wxString& path) const {
 void Settings::SetPostLimit(PostLimit limit) {
     m_postLimit = limit;
     m_unreadPostLimitLine.reset();
-}
-
-wxString Settings::FormatPostLimit(PostLimit limit) {
-    if (limit.InLines()) {
-        return wxString::Format("%d lines", PostLimit::kLines);
-    }
-    return wxString::Format("%d characters", limit.CharacterCount());
-}
-
-std::optional<PostLimit> Settings::ParsePostLimit(const wxString& value) {
-    const std::vector<wxString> words = WordsOf(value);
-    if (words.size() != 2) {
-        return std::nullopt;
-    }
-    const std::optional<long> number = PlainNumber(words[0]);
-    if (!number) {
-        return std::nullopt;
-    }
-    if (words[1] == "lines") {
-        return *number == PostLimit::kLines ? std::optional(PostLimit::Lines()) : std::nullopt;
-    }
-    if (words[1] == "characters") {
-        return PostLimit::Characters(*number);
-    }
-    return std::nullopt;
 }

@@ -7,15 +7,24 @@
 
 #include "PostLimit.h"
 
-// The tool's settings, as the settings file "tovrisk.txt" keeps them: the
-// log folder on the first line, "LogDirectory: " and the folder (the one line
-// that older copies read), then a line for each further setting that is not
-// at its default, "PostLimit: 60000 characters" say. Every line ends with
-// CR LF; the file is UTF-8 without a byte-order mark.
+// The tool's settings and the settings file "tovrisk.txt" that keeps them:
+// where the file lives, its lines, reading and writing it. The log folder is
+// on the first line, "LogDirectory: " and the folder (the one line that older
+// copies read), then a line for each further setting that is not at its
+// default, "PostLimit: 60000 characters" say. Every line ends with CR LF; the
+// file is UTF-8 without a byte-order mark.
 class Settings {
   public:
+    static constexpr const char* kLogDirectoryKey = "LogDirectory:";
     static constexpr const char* kPostLimitKey = "PostLimit:";
     static constexpr const char* kHideIdentifiersKey = "HideIdentifiers:";
+
+    // Where the settings file `fileName` lives: beside the executable for a
+    // portable copy (the file is already there, or the folder is writable),
+    // else, and always for an installed copy, in the user's configuration
+    // folder ("tovrisk" in ~/.config on Linux, in the roaming application
+    // data on Windows), which is made when missing.
+    static wxString FilePath(const wxString& fileName);
 
     // The settings of the file's lines. Only the first line holds the folder;
     // the first PostLimit line the limit. A PostLimit line that cannot be
@@ -41,12 +50,24 @@ class Settings {
     bool HidesIdentifiers() const { return m_hideIdentifiers; }
     void SetHideIdentifiers(bool hide) { m_hideIdentifiers = hide; }
 
+    // The first line as written for the folder (without its line end).
+    static wxString FormatFolderLine(const wxString& logFolder);
+    // The folder of a first line whose first word is exactly the key: the
+    // rest of the line after the key and the blanks that follow it, trailing
+    // white space removed, with a separator appended when a non-empty folder
+    // lacks one. No value when the line does not start with the key.
+    static std::optional<wxString> ParseFolderLine(const wxString& firstLine);
+
     // The PostLimit line's value: "60000 characters", or "10000 lines".
     static wxString FormatPostLimit(PostLimit limit);
     // No value for anything but those two forms, within the limit's range.
     static std::optional<PostLimit> ParsePostLimit(const wxString& value);
 
   private:
+    // The words of a line, as the file separates them: by blanks, tabs and
+    // line ends.
+    static std::vector<wxString> WordsOf(const wxString& line);
+
     std::optional<wxString> m_logFolder;
     PostLimit m_postLimit = PostLimit::Lines();
     std::optional<wxString> m_unreadPostLimitLine;

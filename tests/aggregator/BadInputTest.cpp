@@ -4,6 +4,7 @@
 #include <random>
 
 #include "FileAggregator2.h"
+#include "PressWithoutWindow.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 
@@ -22,13 +23,8 @@ std::string RandomBytes(size_t count, unsigned seed) {
     return bytes;
 }
 
-// Runs a whole copy run the way the copy command does.
 int RunCopy(FileAggregator2& aggregator, const wxString& log, const wxString& folder) {
-    aggregator.ReadVin(log);
-    if (!aggregator.IsVinValid() || aggregator.FindMapFiles(log, folder, true) == 0) {
-        return -100;
-    }
-    return aggregator.ComposePost(log, folder);
+    return PressWithoutWindow(aggregator, log, folder, true);
 }
 
 TEST(BadInput, BinaryAndEmptyLogsGiveNoVinAndNoAddresses) {

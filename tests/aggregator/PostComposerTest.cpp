@@ -126,8 +126,7 @@ TEST_F(PostComposer, ClosingWithTheLastBlockAddsNoEmptySegment) {
         EXPECT_EQ(static_cast<int>(aggregator.SegmentText(n).Freq('\n')),
                   aggregator.m_segmentLineCounts[n]);
     }
-    joined.Replace("\n", "\r\n");
-    EXPECT_EQ(OutputBytes(), joined.ToStdString(wxConvUTF8));
+    EXPECT_EQ(OutputBytes(), AsSavedPost(joined));
 }
 
 TEST_F(PostComposer, SingleBlockOverTheLimitIsOneSegment) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
+#include "ClipboardTesting.h"
 #include "FileAggregator2.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
@@ -33,9 +34,7 @@ TEST_P(MapFileDecoding, GivesTheLinesOfTheTextFileReader) {
     EXPECT_EQ(aggregator.SegmentText(0), expected);
 
     // The output file holds the same text in UTF-8 with CR LF.
-    wxString inFile = expected;
-    inFile.Replace("\n", "\r\n");
-    EXPECT_EQ(ReadFileBytes(folder.Path() / "ChannelMapsPost.txt"), inFile.ToStdString(wxConvUTF8));
+    EXPECT_EQ(ReadFileBytes(folder.Path() / "ChannelMapsPost.txt"), AsSavedPost(expected));
 }
 
 const wxString kGruesse = wxString::FromUTF8(

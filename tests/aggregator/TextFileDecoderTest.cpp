@@ -10,7 +10,6 @@
 namespace {
 
 struct Decoded {
-    std::wstring wide;
     std::string utf8;
     int lines = 0;
 };
@@ -40,7 +39,6 @@ Decoded ThroughTextFile(const wxString& path) {
     OpenTextFileForReading(file, path);
     for (size_t n = 0; n < file.GetLineCount(); ++n) {
         const wxString line = Valid(file.GetLine(n));
-        result.wide += line.ToStdWstring() + L"\n";
         const wxScopedCharBuffer utf8 = line.utf8_str();
         result.utf8 += std::string(utf8.data(), utf8.length()) + "\r\n";
     }
@@ -51,12 +49,9 @@ Decoded ThroughTextFile(const wxString& path) {
 Decoded ThroughDecoder(const wxString& path) {
     // Collects what the decoder hands over chunk by chunk, as the composer does.
     struct Collected : PostOutput {
-        std::wstring allWide;
         std::string allUtf8;
         void Drain() override {
-            allWide.append(wide.Data(), wide.Size());
             allUtf8 += utf8;
-            wide.Clear();
             utf8.clear();
         }
     } out;
@@ -64,7 +59,6 @@ Decoded ThroughDecoder(const wxString& path) {
     TextFileDecoder decoder;
     result.lines = decoder.AppendFile(path, out);
     out.Drain();
-    result.wide = out.allWide;
     result.utf8 = out.allUtf8;
     return result;
 }
@@ -75,13 +69,7 @@ void ExpectSameAsTextFile(const TempFolder& folder, const std::string& bytes,
     const Decoded expected = ThroughTextFile(path);
     const Decoded actual = ThroughDecoder(path);
     EXPECT_EQ(actual.lines, expected.lines) << what;
-    EXPECT_TRUE(actual.wide == expected.wide) << what;
     EXPECT_EQ(actual.utf8, expected.utf8) << what;
-    // The composer asks for the UTF-8 text alone: the same text and lines.
-    PostOutput utf8Only(false);
-    EXPECT_EQ(TextFileDecoder().AppendFile(path, utf8Only), expected.lines) << what;
-    EXPECT_EQ(utf8Only.utf8, expected.utf8) << what;
-    EXPECT_EQ(utf8Only.wide.Size(), 0u) << what;
 }
 
 std::string Bytes(std::initializer_list<int> values) {

@@ -10,6 +10,7 @@
 #include "ClipboardTesting.h"
 #include "FileAggregator2.h"
 #include "LogCapture.h"
+#include "PressWithoutWindow.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 #include "UnreadableFile.h"
@@ -61,13 +62,8 @@ wxString WriteScanLog(const TempFolder& folder, const std::vector<std::string>& 
                              fixtures::JoinLines(fixtures::ScanLogLines(kVin, addresses)));
 }
 
-// A whole copy run as the copy command makes it; -100 when it stops early.
 int RunCopy(FileAggregator2& aggregator, const wxString& log, const wxString& folder) {
-    aggregator.ReadVin(log);
-    if (!aggregator.IsVinValid() || aggregator.FindMapFiles(log, folder, false) == 0) {
-        return -100;
-    }
-    return aggregator.ComposePost(log, folder);
+    return PressWithoutWindow(aggregator, log, folder, false);
 }
 
 [[maybe_unused]] bool NoPartialFileIn(const TempFolder& folder) {
@@ -136,7 +132,7 @@ TEST(Faults, UnreadableLogFolderFindsNothingAndSaysWhy) {
     const UnreadableFile held(logs.Path());
     LogCapture logged;
     FileAggregator2 aggregator;
-    EXPECT_EQ(RunCopy(aggregator, log, logs.Folder()), -100);
+    EXPECT_EQ(RunCopy(aggregator, log, logs.Folder()), kStoppedEarly);
     EXPECT_TRUE(logged.Text().Contains(logs.Folder().BeforeLast(wxFILE_SEP_PATH))) << logged.Text();
 }
 
@@ -179,9 +175,7 @@ TEST(Faults, PostFileHeldOpenByAnotherProgramIsReportedAndReplacedOnceReleased) 
         EXPECT_TRUE(NoPartialFileIn(folder));
     }
     ASSERT_GT(RunCopy(aggregator, log, folder.Folder()), 0);
-    wxString inFile = aggregator.SegmentText(0);
-    inFile.Replace("\n", "\r\n");
-    EXPECT_EQ(ReadFileBytes(post), inFile.ToStdString(wxConvUTF8));
+    EXPECT_EQ(ReadFileBytes(post), AsSavedPost(aggregator.SegmentText(0)));
     EXPECT_TRUE(NoPartialFileIn(folder));
 }
 #endif
@@ -416,9 +410,8 @@ TEST(Faults, ValuesAboveTheUnicodeRangeBecomeReplacementCharacters) {
     ASSERT_GT(lines, 0);
     EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(0));
     EXPECT_TRUE(aggregator.SegmentText(0).Contains("\nlast\n\n[/CODE]\n"));
-    wxString inFile = aggregator.SegmentText(0);
-    inFile.Replace("\n", "\r\n");
-    EXPECT_EQ(ReadFileBytes(folder.Path() / "ChannelMapsPost.txt"), inFile.ToStdString(wxConvUTF8));
+    EXPECT_EQ(ReadFileBytes(folder.Path() / "ChannelMapsPost.txt"),
+              AsSavedPost(aggregator.SegmentText(0)));
 }
 
 }  // namespace

@@ -307,9 +307,7 @@ TEST_F(CopyCommand, UnwritablePostFileIsShownToTheUserAndWrittenByTheNextPress) 
     // Once the way is clear, pressing again writes the post that was not saved.
     fs::remove(logs.Path() / "ChannelMapsPost.txt");
     wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox(kSuccess, "17 Lines copied!"));
-    wxString inFile = ReadClipboardText();
-    inFile.Replace("\n", "\r\n");
-    EXPECT_EQ(ReadFileBytes(logs.Path() / "ChannelMapsPost.txt"), inFile.ToStdString(wxConvUTF8));
+    EXPECT_EQ(ReadFileBytes(logs.Path() / "ChannelMapsPost.txt"), AsSavedPost(ReadClipboardText()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/filepicker.h>
 #include <wx/image.h>
@@ -187,14 +188,38 @@ void FrameUnderTest::ClickWithTheMouse(const wxString& windowName) const {
     ClickAt(control->ClientToScreen(wxPoint(8, control->GetClientSize().y / 2)));
 }
 
-void FrameUnderTest::ClickAt(const wxPoint& onScreen) const {
+void FrameUnderTest::ClickAt(const wxPoint& onScreen, const std::function<bool()>& handled) const {
     m_frame->Raise();
-    ProcessEventsUntil([] { return false; }, 200);  // the window is mapped and placed
+    ProcessEventsUntil([this] { return m_frame->IsShownOnScreen() && m_frame->IsActive(); }, 3000);
     wxUIActionSimulator mouse;
     mouse.MouseMove(onScreen);
-    ProcessEventsUntil([] { return false; }, 100);
+    ProcessEventsUntil([&] { return wxGetMousePosition() == onScreen; }, 3000);
+    const InputArrival release(wxEVT_LEFT_UP);
     mouse.MouseClick();
-    ProcessEventsUntil([] { return false; }, 300);
+    ProcessEventsUntil([&] { return release.Arrived() || (handled && handled()); }, 3000);
+}
+
+InputArrival::InputArrival(wxEventType type, int keyCode) : m_type(type), m_keyCode(keyCode) {
+    wxEvtHandler::AddFilter(this);
+}
+
+InputArrival::~InputArrival() {
+    wxEvtHandler::RemoveFilter(this);
+}
+
+int InputArrival::FilterEvent(wxEvent& event) {
+    if (event.GetEventType() == m_type &&
+        (m_keyCode == 0 || static_cast<wxKeyEvent&>(event).GetKeyCode() == m_keyCode)) {
+        m_arrived = true;
+    }
+    return Event_Skip;
+}
+
+void PressKey(int key, int modifiers) {
+    const InputArrival release(wxEVT_KEY_UP, key);
+    wxUIActionSimulator keys;
+    keys.Char(key, modifiers);
+    ProcessEventsUntil([&] { return release.Arrived(); }, 3000);
 }
 
 // A real event loop, as the program runs one, ended by a timer once `done`

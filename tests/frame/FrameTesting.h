@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dirdlg.h>
+#include <wx/eventfilter.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
@@ -20,6 +21,29 @@ class QuillaneFrame;
 // mouse input reaches the window only while a real event loop runs.)
 bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds);
 class wxChoice;
+
+// Watches, while in scope, for an input event of the type (of the key, for a
+// key event with a key code given) reaching any window of the program.
+class InputArrival : public wxEventFilter {
+  public:
+    explicit InputArrival(wxEventType type, int keyCode = 0);
+    ~InputArrival() override;
+    InputArrival(const InputArrival&) = delete;
+    InputArrival& operator=(const InputArrival&) = delete;
+
+    bool Arrived() const { return m_arrived; }
+    int FilterEvent(wxEvent& event) override;
+
+  private:
+    wxEventType m_type;
+    int m_keyCode;
+    bool m_arrived = false;
+};
+
+// Presses the key (with its modifiers) through the system's input, and runs
+// the event loop until the program has had its release, whatever window has
+// the focus by then, or 3 s passed: what the press did has been handled.
+void PressKey(int key, int modifiers = 0);
 
 // The system's colours turned to white text on black for one test, as a
 // high-contrast scheme has them, the way the user changes them: GTK's theme
@@ -179,9 +203,11 @@ class FrameUnderTest {
     // click on it would; returns whether it has the focus.
     bool TakeKeyboardFocus() const;
     // Clicks the control with the real mouse, through the system's input, and
-    // lets the toolkit handle what the click brings for a while.
+    // runs the event loop until the program has had the button's release, or
+    // `handled` holds (a list that opens takes the release itself), or 3 s
+    // passed.
     void ClickWithTheMouse(const wxString& windowName) const;
-    void ClickAt(const wxPoint& onScreen) const;
+    void ClickAt(const wxPoint& onScreen, const std::function<bool()>& handled = {}) const;
 
   private:
     QuillaneFrame* m_frame;

@@ -27,11 +27,19 @@ class Keyboard : public ::testing::Test {
     void SetUp() override { ASSERT_TRUE(window.TakeKeyboardFocus()); }
 
     // Presses the key (with its modifiers) and lets the window handle it.
-    void Press(int key, int modifiers = wxMOD_NONE) const {
-        wxUIActionSimulator keys;
-        keys.Char(key, modifiers);
-        ProcessEventsUntil([] { return false; }, 150);
+    static void Press(int key, int modifiers = wxMOD_NONE) { PressKey(key, modifiers); }
+
+    // Tabs until the control of that name has the focus, at most once round
+    // the window; false when it never does.
+    bool TabTo(const wxString& name) const {
+        for (int n = 0; n < kTabStops && Focused() != name; ++n) {
+            const wxString before = Focused();
+            Press(WXK_TAB);
+            ProcessEventsUntil([&] { return Focused() != before; }, 2000);
+        }
+        return Focused() == name;
     }
+    static constexpr int kTabStops = 8;
 
     // What has the focus, named as the user sees it.
     wxString Focused() const {
@@ -56,6 +64,7 @@ class Keyboard : public ::testing::Test {
     void ExpectTabVisits(const std::vector<wxString>& names, int modifiers = wxMOD_NONE) const {
         for (const wxString& name : names) {
             Press(WXK_TAB, modifiers);
+            ProcessEventsUntil([&] { return Focused() == name; }, 2000);
             EXPECT_EQ(Focused(), name)
                 << (modifiers == wxMOD_SHIFT ? "after Shift+Tab" : "after Tab");
         }
@@ -87,7 +96,7 @@ TEST_F(Keyboard, TabReachesTheSegmentListOfADividedPost) {
                   ExpectMessageHolding("segment: 1."));
     ASSERT_TRUE(window.SegmentSelector()->IsShown());
     window.Control("ID_BUTTON2")->SetFocus();
-    ProcessEventsUntil([] { return false; }, 100);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Focused() == "Copy!"; }, 2000));
     ExpectTabVisits({"segment list", "Quick Help Guide", "log field"});
     ExpectTabVisits({"Quick Help Guide", "segment list", "Copy!"}, wxMOD_SHIFT);
 }
@@ -109,15 +118,8 @@ TEST_F(Keyboard, EnterAndSpacePressCopy) {
     for (const auto& c : cases) {
         window.ChooseMode(true);  // a change of mode: the next press composes anew
         window.ChooseMode(false);
-        while (Focused() != c.where) {
-            Press(WXK_TAB);
-        }
-        wxTEST_DIALOG(
-            {
-                Press(c.key);
-                ProcessEventsUntil([] { return false; }, 300);
-            },
-            ExpectMessageBox("Copy Successful", result));
+        ASSERT_TRUE(TabTo(c.where));
+        wxTEST_DIALOG(Press(c.key), ExpectMessageBox("Copy Successful", result));
         if (HasFailure()) {
             ADD_FAILURE() << "key " << c.key << " on " << c.where;
             return;
@@ -130,9 +132,7 @@ TEST_F(Keyboard, EnterAndSpacePressCopy) {
 TEST_F(Keyboard, ArrowKeysMoveBetweenTheModes) {
     auto* measuringValues = dynamic_cast<wxRadioButton*>(window.Control("ID_RADIOBUTTON1"));
     auto* adaptations = dynamic_cast<wxRadioButton*>(window.Control("ID_RADIOBUTTON2"));
-    while (Focused() != "Adaptations") {
-        Press(WXK_TAB);
-    }
+    ASSERT_TRUE(TabTo("Adaptations"));
     Press(WXK_UP);
     EXPECT_EQ(Focused(), "Measuring Values");
 #ifdef __WXGTK__
@@ -151,13 +151,9 @@ TEST_F(Keyboard, ArrowKeysMoveBetweenTheModes) {
 // Ctrl+L puts the newest scan log of the log folder into the field; with
 // none there, a box says so and the field stays as it was.
 TEST_F(Keyboard, CtrlLOpensTheNewestScanLog) {
-    wxTEST_DIALOG(
-        {
-            Press('L', wxMOD_CONTROL);
-            ProcessEventsUntil([] { return false; }, 300);
-        },
-        ExpectMessageBox("Open Newest Scan Log",
-                         "No scan log with a VIN was found in the log folder."));
+    wxTEST_DIALOG(Press('L', wxMOD_CONTROL),
+                  ExpectMessageBox("Open Newest Scan Log",
+                                   "No scan log with a VIN was found in the log folder."));
     EXPECT_EQ(window.LogFilePath(), wxString());
 
     const wxString log = WriteCarWithOneMap();
@@ -173,6 +169,7 @@ TEST_F(Keyboard, MnemonicsOpenTheMenus) {
     QuillaneFrame& frame = window.Frame();
     wxMenuBar* menus = frame.GetMenuBar();
     std::vector<wxString> opened;
+    size_t closed = 0;
     wxTimer closer;
     closer.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
         wxUIActionSimulator keys;
@@ -188,11 +185,16 @@ TEST_F(Keyboard, MnemonicsOpenTheMenus) {
         }
         event.Skip();
     });
+    frame.Bind(wxEVT_MENU_CLOSE, [&](wxMenuEvent& event) {
+        ++closed;
+        event.Skip();
+    });
     for (const int key : {'F', 'S'}) {
         const size_t before = opened.size();
-        Press(key, wxMOD_ALT);
+        // Not PressKey: the key's release goes to the open menu.
+        wxUIActionSimulator().Char(key, wxMOD_ALT);
         ProcessEventsUntil([&] { return opened.size() > before; }, 2000);
-        ProcessEventsUntil([] { return false; }, 500);  // closed again
+        ProcessEventsUntil([&] { return closed >= opened.size(); }, 2000);
         ASSERT_TRUE(window.TakeKeyboardFocus());
     }
     EXPECT_EQ(opened, (std::vector<wxString>{"File", "Settings"}));

@@ -87,7 +87,7 @@ Overlaps ExpectEveryLabelWhole(const FrameUnderTest& window, const std::string& 
 // The window at the display's DPI and at half as much again, in the
 // language in use.
 std::pair<Overlaps, Overlaps> CheckWindowAtTwoDpis() {
-    SettingsFileBesideExecutable settings{"LogDirectory: " + Native("/data/Dovrel Logs/") + "\r\n"};
+    SettingsFileBesideExecutable settings{SettingsLineFor(Native("/data/Dovrel Logs/"))};
     FrameUnderTest window;
     QuillaneFrame& frame = window.Frame();
     const wxSize dpi = frame.GetDPI();
@@ -141,7 +141,7 @@ wxString ShownMenuText(wxMenuBar& menuBar, int menu, int item) {
 // Every menu title and item in the language, its shortcut as in English.
 TEST_P(InLanguage, MenusShowTheCatalogsTexts) {
     UseLanguage(GetParam());
-    SettingsFileBesideExecutable settings{"LogDirectory: " + Native("/data/Dovrel Logs/") + "\r\n"};
+    SettingsFileBesideExecutable settings{SettingsLineFor(Native("/data/Dovrel Logs/"))};
     FrameUnderTest window;
     wxMenuBar& menuBar = *window.Frame().GetMenuBar();
     const struct {

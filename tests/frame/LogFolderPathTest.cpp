@@ -45,9 +45,7 @@ void PressCopyForTheCarIn(const FrameUnderTest& window, const wxString& folder) 
     const wxString post = ReadClipboardText();
     EXPECT_TRUE(post.Contains("\nadpmap-01-" + kVin + ".csv\n[CODE]\nrow 01\n")) << post;
     EXPECT_TRUE(post.Contains("\nadpmap-17-" + kVin + ".csv\n[CODE]\nrow 17\n")) << post;
-    wxString inFile = post;
-    inFile.Replace("\n", "\r\n");
-    EXPECT_EQ(ReadFileBytes(folder + "ChannelMapsPost.txt"), inFile.ToStdString(wxConvUTF8));
+    EXPECT_EQ(ReadFileBytes(folder + "ChannelMapsPost.txt"), AsSavedPost(post));
 }
 
 TEST(LogFolderPath, SpacesAndLettersBeyondAsciiFromTheDialogToThePost) {

@@ -28,7 +28,7 @@ namespace {
 
 class MainWindow : public ::testing::Test {
   protected:
-    SettingsFileBesideExecutable settings{"LogDirectory: " + Native("/data/Dovrel Logs/") + "\r\n"};
+    SettingsFileBesideExecutable settings{SettingsLineFor(Native("/data/Dovrel Logs/"))};
     FrameUnderTest window;
 };
 
@@ -262,7 +262,7 @@ TEST(StatusBar, ALongFolderIsShortenedInItsMiddleKeepingItsOwnName) {
     const wxString folder =
         Native("/data/Dovrel workshop logs kept since the first scans of the year/" +
                std::string(140, 'a') + "/Dovrel Logs/");
-    SettingsFileBesideExecutable settings{"LogDirectory: " + folder.utf8_string() + "\r\n"};
+    SettingsFileBesideExecutable settings{SettingsLineFor(folder)};
     FrameUnderTest window;
     wxStatusBar* bar = window.Frame().GetStatusBar();
     const wxString text = "Current folder: " + folder;

@@ -316,7 +316,8 @@ struct Step {
     std::function<bool()> done = [] { return true; };
 };
 
-void PressKey(int key) {
+// Sends the key; the dialog's own loop handles it.
+void SendKey(int key) {
     wxUIActionSimulator().Char(key);
 }
 
@@ -360,20 +361,20 @@ TEST(PostLimitDialogKeys, ATypedNumberIsTakenWithEnterAndAWrongOneRefused) {
     const auto& other = ChildNamed<wxRadioButton>(dialog, "PostLimitOther");
     const int result = RunWithKeys(
         dialog,
-        {{[] { PressKey(WXK_TAB); }, [&] { return field.HasFocus(); }},  // from the choices
+        {{[] { SendKey(WXK_TAB); }, [&] { return field.HasFocus(); }},  // from the choices
          {[] { wxUIActionSimulator().Text("999"); }, [&] { return field.GetValue() == "999"; }},
-         {[] { PressKey(WXK_RETURN); }, [&] { return !message.GetLabel().empty(); }},
+         {[] { SendKey(WXK_RETURN); }, [&] { return !message.GetLabel().empty(); }},
          {[&] {
               EXPECT_EQ(message.GetLabel(), PostLimitDialog::kInvalidNumber);
               EXPECT_TRUE(dialog.IsShown());
               EXPECT_TRUE(other.GetValue()) << "typing chose the number";
               for (int n = 0; n < 3; ++n) {
-                  PressKey(WXK_BACK);
+                  SendKey(WXK_BACK);
               }
           },
           [&] { return field.GetValue().empty(); }},
          {[] { wxUIActionSimulator().Text("25000"); }, [&] { return field.GetValue() == "25000"; }},
-         {[] { PressKey(WXK_RETURN); }}});
+         {[] { SendKey(WXK_RETURN); }}});
     EXPECT_EQ(result, wxID_OK) << field.GetValue();
     EXPECT_EQ(dialog.Limit(), Characters(25000));
 }
@@ -385,12 +386,12 @@ TEST(PostLimitDialogKeys, ArrowsChooseAPresetEnterTakesItEscapeCancels) {
         PostLimitDialog dialog(&parent, Characters(20000));
         const auto& discourse = ChildNamed<wxRadioButton>(dialog, "PostLimitDiscourse");
         const int result = RunWithKeys(
-            dialog, {{[] { PressKey(WXK_DOWN); }, [&] { return discourse.HasFocus(); }},
+            dialog, {{[] { SendKey(WXK_DOWN); }, [&] { return discourse.HasFocus(); }},
 #ifdef __WINDOWS__
                      // Under Wine the arrow moves the focus only; Space selects.
-                     {[] { PressKey(WXK_SPACE); }, [&] { return discourse.GetValue(); }},
+                     {[] { SendKey(WXK_SPACE); }, [&] { return discourse.GetValue(); }},
 #endif
-                     {[closing] { PressKey(closing); }}});
+                     {[closing] { SendKey(closing); }}});
         if (closing == WXK_ESCAPE) {
             EXPECT_EQ(result, wxID_CANCEL);
         } else {

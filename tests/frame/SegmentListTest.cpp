@@ -40,7 +40,7 @@ TEST_F(SegmentList, LiesInsideTheWindowAndOpensWithAClickOnItsPlace) {
     const wxSize dpi = window.Frame().GetDPI();
     const wxPoint centre = ScaleToDpi(
         wxPoint(kListPlace.x + kListPlace.width / 2, kListPlace.y + kListPlace.height / 2), dpi);
-    window.ClickAt(panel->ClientToScreen(centre));
+    window.ClickAt(panel->ClientToScreen(centre), [&] { return IsListOpen(list); });
     EXPECT_TRUE(ProcessEventsUntil([&] { return IsListOpen(list); }, 3000));
     CloseList(list);
 }
@@ -58,7 +58,7 @@ TEST_F(SegmentList, OpensFromTheKeyboard) {
 #endif
     for (const Key& key : keys) {
         list.SetFocus();
-        ProcessEventsUntil([] { return false; }, 100);
+        ProcessEventsUntil([&] { return HasKeyboardFocus(list); }, 2000);
         wxUIActionSimulator keyboard;
         keyboard.Char(key.code, key.modifiers);
         EXPECT_TRUE(ProcessEventsUntil([&] { return IsListOpen(list); }, 3000))

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
-#include "SettingsLine.h"
+#include "Settings.h"
 #include "WxPrinters.h"
 
 namespace {
@@ -25,14 +25,14 @@ TEST(SettingsLine, ReadsTheFolderAfterTheKey) {
         {"# LogDirectory: D" + sep, std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SettingsLine::ParseFolder(c.line), c.folder) << c.line;
+        EXPECT_EQ(Settings::ParseFolderLine(c.line), c.folder) << c.line;
     }
 }
 
 TEST(SettingsLine, WritesWhatItReadsBack) {
     const wxString folder = wxString("D") + wxFILE_SEP_PATH + "My Logs" + wxFILE_SEP_PATH;
-    EXPECT_EQ(SettingsLine::Format(folder), "LogDirectory: " + folder);
-    EXPECT_EQ(SettingsLine::ParseFolder(SettingsLine::Format(folder)), folder);
+    EXPECT_EQ(Settings::FormatFolderLine(folder), "LogDirectory: " + folder);
+    EXPECT_EQ(Settings::ParseFolderLine(Settings::FormatFolderLine(folder)), folder);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ std::vector<Block> BlocksOf(const std::uint8_t* data, std::size_t size) {
         const std::size_t nameEnd = std::min<std::size_t>(chunk.find_first_of("\r\n"), 60);
         const std::string rawName = chunk.substr(0, std::min(nameEnd, chunk.size()));
         const std::size_t linesStart = std::min(chunk.size(), nameEnd + 1);
-        PostOutput out(false);
+        PostOutput out;
         TextFileDecoder::AppendBytes(chunk.data() + linesStart, chunk.size() - linesStart, out);
         blocks.push_back({std::to_string(blocks.size()) + ":" +
                               PostLineUtf8(wxString::From8BitData(rawName.data(), rawName.size())),

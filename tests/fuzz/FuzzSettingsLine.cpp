@@ -5,7 +5,6 @@
 
 #include "FuzzSupport.h"
 #include "Settings.h"
-#include "SettingsLine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InitialiseToolkitOnce();
@@ -20,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(again.GetPostLimit() == settings.GetPostLimit(), "the limit read back as written");
     Require(again.HidesIdentifiers() == settings.HidesIdentifiers(), "hiding read back");
     Require(again.Lines() == settings.Lines(), "the lines written again alike");
-    const auto folder = SettingsLine::ParseFolder(line);
+    const auto folder = Settings::ParseFolderLine(line);
     if (!folder) {
         return 0;
     }
@@ -28,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(folder->Last() == wxFILE_SEP_PATH, "a folder ends with the separator");
         Require(folder->find_first_of(" \t\r\n") != 0, "no blank in front");
         // What is written is read back as it was.
-        Require(SettingsLine::ParseFolder(SettingsLine::Format(*folder)) == folder, "round trip");
+        Require(Settings::ParseFolderLine(Settings::FormatFolderLine(*folder)) == folder,
+                "round trip");
     }
     return 0;
 }

@@ -47,21 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ThroughToolkit(data, size, reference, referenceLines);
 
     Require(fastLines == referenceLines, "same number of lines");
-    Require(fast.wide.Size() == reference.wide.Size() &&
-                std::equal(fast.wide.Data(), fast.wide.Data() + fast.wide.Size(),
-                           reference.wide.Data()),
-            "same text");
-    Require(fast.utf8 == reference.utf8, "same UTF-8");
-    PostOutput utf8Only(false);
-    Require(TextFileDecoder::AppendBytes(reinterpret_cast<const char*>(data), size, utf8Only) ==
-                    fastLines &&
-                utf8Only.utf8 == fast.utf8,
-            "the UTF-8 text alone is the same");
-    size_t newlines = 0;
-    for (size_t i = 0; i < fast.wide.Size(); ++i) {
-        Require(fast.wide.Data()[i] != 0, "no NUL in the post");
-        newlines += fast.wide.Data()[i] == L'\n';
+    Require(fast.utf8 == reference.utf8, "same text");
+    size_t lineFeeds = 0;
+    for (const char byte : fast.utf8) {
+        Require(byte != 0, "no NUL in the post");
+        lineFeeds += byte == '\n';
     }
-    Require(newlines == static_cast<size_t>(fastLines), "a line feed a line");
+    Require(lineFeeds == static_cast<size_t>(fastLines), "a line feed a line");
     return 0;
 }

@@ -5,17 +5,14 @@
 # package again. Needs root. Usage: test_deb.sh PACKAGE.deb
 set -euo pipefail
 source "$(dirname "$0")/../process/window_helpers.sh"
-source "$(dirname "$0")/../../scripts/lib/common.sh"
 deb=$(realpath "$1")
 fail() { echo "FAIL: $*"; exit 1; }
 
-work=$(mktemp -d)
+make_work_folder
 chmod 755 "$work"
-pid=""
 cleanup() {
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    end_program_and_remove_work
     dpkg -r tovrisk >/dev/null 2>&1 || true
-    rm -rf "$work"
 }
 trap cleanup EXIT
 

@@ -13,7 +13,7 @@ wine_exec=$here/scripts/wine-exec
 fail() { echo "FAIL: $*"; exit 1; }
 
 # Silent runs write to files: a finished silent install may not return to a pipe.
-work=$(mktemp -d)
+make_work_folder
 run_quietly() { "$wine_exec" "$@" >"$work/run.log" 2>&1; }
 windows_variable() {
     "$wine_exec" cmd /c echo "%$1%" >"$work/var.txt" 2>/dev/null
@@ -32,12 +32,11 @@ shortcut="$appdata/Microsoft/Windows/Start Menu/Programs/CM Tovrisk.lnk"
 user_settings="$appdata/tovrisk/tovrisk.txt"
 
 saved_settings=""
-pid=""
 cleanup() {
     if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
     rm -f "$user_settings"
     if [[ -n $saved_settings ]]; then cp "$saved_settings" "$user_settings"; fi
-    rm -rf "$work"
+    end_program_and_remove_work
 }
 trap cleanup EXIT
 if [[ -f $user_settings ]]; then

@@ -20,21 +20,10 @@ reader=${3:-}
 if [[ -n $runner && -z $reader ]]; then
     echo "FAIL: with a runner, the path of msaa_names.exe is needed too"; exit 1
 fi
-# GTK loads its accessibility bridge unless NO_AT_BRIDGE is set; the whole
-# test runs again inside a session bus of its own.
-if [[ -z $runner && -z ${TOVRISK_ACCESSIBILITY_SESSION:-} ]]; then
-    unset NO_AT_BRIDGE
-    TOVRISK_ACCESSIBILITY_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$here/window_helpers.sh"
+in_own_session_bus "$runner" "$@"
 
-work=$(mktemp -d)
-pid=""
-cleanup() {
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 cd "$work"
 # A log folder of more than 200 characters, longer than the window: the
 # status bar still gives screen readers the whole of it.

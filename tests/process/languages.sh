@@ -18,19 +18,10 @@ catalogs=$2
 runner=${3:-}
 reader=${4:-}
 
-if [[ -z $runner && -z ${TOVRISK_ACCESSIBILITY_SESSION:-} ]]; then
-    unset NO_AT_BRIDGE
-    TOVRISK_ACCESSIBILITY_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
-fi
 source "$here/window_helpers.sh"
+in_own_session_bus "$runner" "$@"
 
-work=$(mktemp -d)
-pid=""
-cleanup() {
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 
 kind=$([[ -n $runner ]] && echo msaa || echo atspi)
 # Reads the window of that TITLE, or the message box (TITLE and "box"):

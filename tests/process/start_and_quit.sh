@@ -9,13 +9,7 @@ source "$(dirname "$0")/window_helpers.sh"
 program=$1
 runner=${2:-}
 
-work=$(mktemp -d)
-pid=""
-cleanup() {
-    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+make_work_folder
 mkdir -p "$work/elsewhere"
 cd "$work/elsewhere"
 start_program_copy "$program" "$runner" "$work"

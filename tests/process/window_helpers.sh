@@ -6,6 +6,32 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 main_title="CM Tovrisk $(project_version)"
 main_title_pattern="^${main_title//./\\.}\$"
 
+# Runs the calling script again inside a D-Bus session of its own, on which
+# the toolkit starts the accessibility bus when it first asks for it (GTK
+# loads its accessibility bridge unless NO_AT_BRIDGE is set). Only without a
+# RUNNER: under Wine nothing reads AT-SPI. Usage: in_own_session_bus RUNNER "$@"
+in_own_session_bus() {
+    local runner=$1
+    shift
+    if [[ -z $runner && -z ${TOVRISK_ACCESSIBILITY_SESSION:-} ]]; then
+        unset NO_AT_BRIDGE
+        TOVRISK_ACCESSIBILITY_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+    fi
+}
+
+# Makes a fresh folder in `work` and clears `pid`; when the script ends, the
+# program of `pid` (if any still runs) is ended and the folder removed. A
+# script with clean-up of its own calls end_program_and_remove_work from it.
+make_work_folder() {
+    work=$(mktemp -d)
+    pid=""
+    trap end_program_and_remove_work EXIT
+}
+end_program_and_remove_work() {
+    if [[ -n $pid ]]; then kill "$pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+
 # Waits up to a minute for a visible window with exactly this title (an
 # extended regular expression) and prints its id; prints nothing when none came.
 wait_for_window() {

@@ -77,3 +77,8 @@ struct ClipboardHeldElsewhere::Holder {
 ClipboardHeldElsewhere::ClipboardHeldElsewhere() : m_holder(std::make_unique<Holder>()) {}
 
 ClipboardHeldElsewhere::~ClipboardHeldElsewhere() = default;
+
+std::string AsSavedPost(wxString post) {
+    post.Replace("\n", "\r\n");
+    return post.ToStdString(wxConvUTF8);
+}
