@@ -5,6 +5,9 @@
 #include <wx/math.h>
 #include <wx/radiobut.h>
 #include <wx/window.h>
+#ifdef __WINDOWS__
+#include <wx/msw/wrapwin.h>  // MulDiv, by which the toolkit scales
+#endif
 
 namespace {
 
