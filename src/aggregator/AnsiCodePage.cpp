@@ -34,8 +34,9 @@ int CodePageOfScript(const std::string& language, const std::string& modifier, i
     return codePage;
 }
 
-#ifndef __WINDOWS__
-int FindCodePageOfThisUser() {
+// Elsewhere than on Windows, the code page that Windows would use for the
+// language of the user's locale.
+[[maybe_unused]] int FindCodePageOfThisUser() {
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0') {
@@ -44,7 +45,6 @@ int FindCodePageOfThisUser() {
     }
     return 1252;
 }
-#endif
 
 }  // namespace
 
