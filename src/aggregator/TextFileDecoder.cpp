@@ -224,10 +224,6 @@ std::wstring WithValidCharacters(const wchar_t* chars, size_t length) {
     return text;
 }
 
-}  // namespace
-
-namespace {
-
 wxScopedCharBuffer ValidUtf8(const wxString& line) {
     const std::wstring valid = WithValidCharacters(line.wc_str(), line.length());
     return wxConvUTF8.cWC2MB(valid.c_str(), valid.size(), nullptr);
