@@ -51,16 +51,17 @@ struct DirCloser {
 
 // Asking the system for one file's time costs about half of listing it, in
 // the kernel. In a folder of years of logs the names are handed, in chunks,
-// to a helper thread that asks for their times while the listing goes on;
-// at the end the calling thread helps with what is left. A folder of fewer
-// names than a chunk, or a helper that cannot be started, is done by the
-// calling thread alone.
+// to helper threads that ask for their times while the listing goes on (one
+// more helper for each chunk, up to one less than the processors, at most
+// three); at the end the calling thread helps with what is left. A folder of
+// fewer names than a chunk, or a helper that cannot be started, is done by
+// the threads there are, the calling thread at least.
 class TimesAlongTheListing {
   public:
     explicit TimesAlongTheListing(int folderFd) : m_folderFd(folderFd) {}
     TimesAlongTheListing(const TimesAlongTheListing&) = delete;
     TimesAlongTheListing& operator=(const TimesAlongTheListing&) = delete;
-    ~TimesAlongTheListing() { StopHelper(); }
+    ~TimesAlongTheListing() { StopHelpers(); }
 
     void Add(const char* name, std::size_t length) {
         Chunk& chunk = *m_current;
@@ -80,7 +81,7 @@ class TimesAlongTheListing {
         }
         m_ready.notify_all();
         ReadPublishedChunks();
-        StopHelper();
+        StopHelpers();
         TimedTextFiles files(folder);
         for (std::size_t c = 0; c < m_published; ++c) {
             const Chunk& chunk = m_chunks[c];
@@ -95,7 +96,8 @@ class TimesAlongTheListing {
     }
 
   private:
-    static constexpr std::size_t kChunkNames = 2048;
+    static constexpr std::size_t kChunkNames = 512;
+    static constexpr std::size_t kMostHelpers = 3;
     static constexpr long long kNotAPlainFile = std::numeric_limits<long long>::min();
 
     struct Chunk {
@@ -114,14 +116,19 @@ class TimesAlongTheListing {
             m_chunks.emplace_back();  // references to the other chunks stay valid
             m_current = &m_chunks.back();
         }
-        if (!m_helper.joinable() && !m_finished) {
+        if (m_helpers.size() < HelpersWanted() && !m_finished) {
             try {
-                m_helper = std::thread([this] { ReadPublishedChunks(); });
+                m_helpers.emplace_back([this] { ReadPublishedChunks(); });
             } catch (const std::system_error&) {
-                // No helper: Finish reads every chunk.
+                // No further helper: those there are, and Finish, read the chunks.
             }
         }
         m_ready.notify_one();
+    }
+
+    static std::size_t HelpersWanted() {
+        const unsigned processors = std::thread::hardware_concurrency();
+        return processors <= 2 ? 1 : std::min<std::size_t>(processors - 1, kMostHelpers);
     }
 
     // Takes published chunks one at a time and reads their files' times;
@@ -158,15 +165,16 @@ class TimesAlongTheListing {
         }
     }
 
-    void StopHelper() {
+    void StopHelpers() {
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_finished = true;
         }
         m_ready.notify_all();
-        if (m_helper.joinable()) {
-            m_helper.join();
+        for (std::thread& helper : m_helpers) {
+            helper.join();
         }
+        m_helpers.clear();
     }
 
     const int m_folderFd;
@@ -177,7 +185,7 @@ class TimesAlongTheListing {
     bool m_finished = false;
     std::mutex m_mutex;
     std::condition_variable m_ready;
-    std::thread m_helper;
+    std::vector<std::thread> m_helpers;
 };
 
 }  // namespace
