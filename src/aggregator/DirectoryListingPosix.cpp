@@ -58,7 +58,8 @@ struct DirCloser {
 // the threads there are, the calling thread at least.
 class TimesAlongTheListing {
   public:
-    explicit TimesAlongTheListing(int folderFd) : m_folderFd(folderFd) {}
+    explicit TimesAlongTheListing(int folderFd)
+        : m_folderFd(folderFd), m_helpersWanted(HelpersWanted()) {}
     TimesAlongTheListing(const TimesAlongTheListing&) = delete;
     TimesAlongTheListing& operator=(const TimesAlongTheListing&) = delete;
     ~TimesAlongTheListing() { StopHelpers(); }
@@ -116,7 +117,7 @@ class TimesAlongTheListing {
             m_chunks.emplace_back();  // references to the other chunks stay valid
             m_current = &m_chunks.back();
         }
-        if (m_helpers.size() < HelpersWanted() && !m_finished) {
+        if (m_helpers.size() < m_helpersWanted && !m_finished) {
             try {
                 m_helpers.emplace_back([this] { ReadPublishedChunks(); });
             } catch (const std::system_error&) {
@@ -178,7 +179,8 @@ class TimesAlongTheListing {
     }
 
     const int m_folderFd;
-    std::deque<Chunk> m_chunks;  // the published ones, then the one being filled
+    const std::size_t m_helpersWanted;  // asked once: the system reads a file for it
+    std::deque<Chunk> m_chunks;         // the published ones, then the one being filled
     Chunk* m_current = &m_chunks.emplace_back();
     std::size_t m_published = 0;
     std::size_t m_claimed = 0;
