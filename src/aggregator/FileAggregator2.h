@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+#include "MapChoice.h"
 #include "PostDivider.h"
 #include "PostLimit.h"
 
@@ -32,11 +33,20 @@ class FileAggregator2 {
     static std::vector<wxString> ReadAddresses(const wxString& path);
     int FindMapFiles(const wxString& logFilePath, const wxString& logFolder, bool measuringValues);
 
-    // Composes the post, divided as `limit` says (with the VIN's serial and
-    // the license plate hidden when `hideIdentifiers`), writes it to its
-    // file and copies its first segment; returns that segment's line count.
+    // Composes the post of the maps found that the choice keeps, divided as
+    // `limit` says (with the VIN's serial and the license plate hidden when
+    // `hideIdentifiers`), writes it to its file and copies its first
+    // segment; returns that segment's line count.
     int ComposePost(const wxString& logFilePath, const wxString& logFolder,
                     PostLimit limit = PostLimit::Lines(), bool hideIdentifiers = false);
+    // Composes the last post again, from the same scan log and maps, after a
+    // change of the choice of maps; the same as ComposePost otherwise.
+    // Returns 0 and does nothing before any post.
+    int ComposeChosenPost(PostLimit limit, bool hideIdentifiers);
+    // Every map found for the last post, those left out by the choice too.
+    const std::vector<wxString>& PostMapFiles() const { return m_composed.mapFiles; }
+    // How many of them the choice leaves out.
+    int LeftOutMapCount() const { return m_mapChoice.LeftOutOf(m_composed.mapFiles); }
     // Writes the composed post to "ChannelMapsPost.txt" in the log folder of
     // its press. A failure is logged and remembered, and the next call
     // tries again; true once the file holds the post.
@@ -58,6 +68,8 @@ class FileAggregator2 {
     static wxString TextOfPostBytes(const char* bytes, size_t size);
 
     bool m_segmented = false;
+    // The maps left out of the post by the user's choice.
+    MapChoice m_mapChoice;
     wxString m_vin;
     std::vector<wxString> m_addresses;
     std::vector<wxString> m_mapFiles;
@@ -86,7 +98,18 @@ class FileAggregator2 {
     const DecodedLog& DecodeLog(const wxString& path);
     static DecodedLog Decoded(const wxString& path);
     static std::vector<wxString> AddressesIn(const std::string& lines);
+    // What the last post was composed of, to compose it again.
+    struct ComposedFrom {
+        wxString logFilePath;
+        wxString logFolder;
+        wxString vin;
+        std::vector<wxString> mapFiles;
+        bool measuringValues = false;
+    };
     DecodedLog m_log;
+    // The mode of the maps that FindMapFiles found last.
+    bool m_mapsMeasuringValues = false;
+    ComposedFrom m_composed;
     wxString m_unsavedPostPath;
     wxString m_postFilePath;
 };

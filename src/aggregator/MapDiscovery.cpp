@@ -45,6 +45,7 @@ std::vector<wxString> FileAggregator2::ReadAddresses(const wxString& path) {
 int FileAggregator2::FindMapFiles(const wxString& logFilePath, const wxString& logFolder,
                                   bool measuringValues) {
     m_mapFiles.clear();
+    m_mapsMeasuringValues = measuringValues;
     m_addresses = AddressesIn(DecodeLog(logFilePath).lines);
 
     // The folder is listed once, keeping only names that carry the VIN, as no

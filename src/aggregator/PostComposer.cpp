@@ -95,22 +95,25 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
         m_post.clear();
         return 0;
     }
+    m_mapChoice.KeepFor(logFilePath, m_mapsMeasuringValues);
+    m_composed = {logFilePath, logFolder, m_vin, m_mapFiles, m_mapsMeasuringValues};
+    const std::vector<wxString> chosenMaps = m_mapChoice.Chosen(m_mapFiles);
 
     {
         const DecodedLog& log = DecodeLog(logFilePath);
         PostBuilder post(m_post, limit, m_segments, m_segmentLineCounts,
-                         ExpectedPostBytes(log.lines, m_mapFiles));
+                         ExpectedPostBytes(log.lines, chosenMaps));
         std::string firstLine = PostLineUtf8("AutoScan: " + m_vin);
         if (hideIdentifiers) {
             const HiddenIdentifiers hidden(m_vin.utf8_string());
             hidden.HideVin(firstLine);
             post.AddBlockOfLines(firstLine, hidden.HideInScanLog(log.lines), log.lineCount);
-            for (const wxString& mapFile : m_mapFiles) {
+            for (const wxString& mapFile : chosenMaps) {
                 post.AddBlockOf(ExtractFileName(mapFile), mapFile, &hidden);
             }
         } else {
             post.AddBlockOfLines(firstLine, log.lines, log.lineCount);
-            for (const wxString& mapFile : m_mapFiles) {
+            for (const wxString& mapFile : chosenMaps) {
                 post.AddBlockOf(ExtractFileName(mapFile), mapFile, nullptr);
             }
         }
@@ -130,6 +133,19 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
         return kClipboardUnavailable;
     }
     return m_segmentLineCounts.front();
+}
+
+int FileAggregator2::ComposeChosenPost(PostLimit limit, bool hideIdentifiers) {
+    if (m_composed.mapFiles.empty()) {
+        return 0;
+    }
+    // A later press that failed may have read another log: the post is made
+    // of what it was made of before.
+    const ComposedFrom from = m_composed;
+    m_vin = from.vin;
+    m_mapFiles = from.mapFiles;
+    m_mapsMeasuringValues = from.measuringValues;
+    return ComposePost(from.logFilePath, from.logFolder, limit, hideIdentifiers);
 }
 
 bool FileAggregator2::SavePostFile() {

@@ -46,6 +46,7 @@ PostDivider::PostDivider(PostLimit limit, std::string& post, std::vector<PostSeg
 }
 
 void PostDivider::BeginBlock(std::string_view nameLine) {
+    ++m_blockCount;
     m_blockBegin = m_post.size();
     m_nameSize = nameLine.size();
     m_post += nameLine;
@@ -66,7 +67,7 @@ void PostDivider::EndBlock(int lineCount) {
 }
 
 void PostDivider::EndBlockByLines(int blockLines) {
-    m_pieces.push_back({m_blockBegin, m_post.size() - m_blockBegin, blockLines, m_segments.size()});
+    AddPiece(m_blockBegin, m_post.size() - m_blockBegin, blockLines);
     m_segmentLines += blockLines;
     if (!m_firstBlock && m_segmentLines > PostLimit::kLines) {
         CloseSegment(m_post.size());
@@ -81,9 +82,8 @@ void PostDivider::EndBlockByCharacters(int blockLines) {
     const std::size_t blockBytes = m_post.size() - m_blockBegin;
     const std::size_t length =
         blockBytes <= limit ? Length(m_blockBegin, m_post.size()) : limit + 1;
-    const PostPiece whole{m_blockBegin, blockBytes, blockLines, m_segments.size()};
     if (m_segmentLength + length <= limit) {
-        m_pieces.push_back(whole);
+        AddPiece(m_blockBegin, blockBytes, blockLines);
         m_segmentLength += length;
         m_segmentLines += blockLines;
         return;
@@ -93,7 +93,7 @@ void PostDivider::EndBlockByCharacters(int blockLines) {
         StartSegment(m_blockBegin);
     }
     if (length <= limit) {
-        m_pieces.push_back({m_blockBegin, blockBytes, blockLines, m_segments.size()});
+        AddPiece(m_blockBegin, blockBytes, blockLines);
         m_segmentLength = length;
         m_segmentLines = blockLines;
         return;
@@ -180,7 +180,7 @@ void PostDivider::DivideBlock() {
         const std::size_t end = n + 1 < parts.size() ? partBegins[n + 1] : size;
         m_segmentLines = static_cast<int>(2 + part.count.lineFeeds +
                                           (part.endsInsideALine ? 1 : 0) + (part.last ? 2 : 1));
-        m_pieces.push_back({begin, end - begin, m_segmentLines, m_segments.size()});
+        AddPiece(begin, end - begin, m_segmentLines, n > 0);
         if (part.last) {
             m_segmentBegin = begin;
             m_segmentLength =
@@ -314,6 +314,11 @@ void PostDivider::MakeRoom(std::size_t size) {
 void PostDivider::CloseSegment(std::size_t end) {
     m_segments.push_back({m_segmentBegin, end - m_segmentBegin});
     m_lineCounts.push_back(m_segmentLines);
+}
+
+// A block or part, in the segment being filled, of the block last begun.
+void PostDivider::AddPiece(std::size_t begin, std::size_t size, int lines, bool continued) {
+    m_pieces.push_back({begin, size, lines, m_segments.size(), m_blockCount - 1, continued});
 }
 
 void PostDivider::StartSegment(std::size_t begin) {

@@ -15,12 +15,15 @@ struct PostSegment {
 };
 
 // A block of the post, or a part of a divided one: where it lies in the
-// post's text, its lines and the segment (from 0) that holds it.
+// post's text, its lines, the segment (from 0) that holds it, the block it
+// belongs to (from 0, the scan log's) and whether it is a further part.
 struct PostPiece {
     std::size_t begin = 0;
     std::size_t size = 0;
     int lines = 0;
     std::size_t segment = 0;
+    std::size_t block = 0;
+    bool continued = false;
 };
 
 // Builds the post's text block by block and divides it into segments, each a
@@ -90,6 +93,7 @@ class PostDivider {
     void MakeRoom(std::size_t size);
     void CloseSegment(std::size_t end);
     void StartSegment(std::size_t begin);
+    void AddPiece(std::size_t begin, std::size_t size, int lines, bool continued = false);
 
     PostLimit m_limit;
     std::string& m_post;
@@ -98,6 +102,7 @@ class PostDivider {
     std::size_t m_blockBegin = 0;
     std::size_t m_nameSize = 0;
     bool m_firstBlock = true;
+    std::size_t m_blockCount = 0;
     std::size_t m_segmentBegin = 0;
     int m_segmentLines = 0;
     std::size_t m_segmentLength = 0;  // by ForumLength, with a limit in characters

@@ -7,6 +7,7 @@
 #endif
 #if wxUSE_ACCESSIBILITY
 #include <wx/access.h>
+#include <wx/checklst.h>
 #include <wx/listbox.h>
 #endif
 
@@ -48,6 +49,29 @@ class NamedAccessible : public wxAccessible {
             return wxACC_OK;
         }
         return wxACC_NOT_IMPLEMENTED;
+    }
+
+    // A row is a list item that can be selected; a check list's row says
+    // whether it is checked.
+    wxAccStatus GetState(int childId, long* state) override {
+        const wxListBox* list = List();
+        if (list == nullptr || !IsRow(*list, childId)) {
+            return wxACC_NOT_IMPLEMENTED;
+        }
+        const auto row = static_cast<unsigned>(childId - 1);
+        long flags = wxACC_STATE_SYSTEM_SELECTABLE | wxACC_STATE_SYSTEM_FOCUSABLE;
+        if (list->IsSelected(static_cast<int>(row))) {
+            flags |= wxACC_STATE_SYSTEM_SELECTED;
+            if (list->HasFocus()) {
+                flags |= wxACC_STATE_SYSTEM_FOCUSED;
+            }
+        }
+        if (const auto* checks = dynamic_cast<const wxCheckListBox*>(list);
+            checks != nullptr && checks->IsChecked(row)) {
+            flags |= wxACC_STATE_SYSTEM_CHECKED;
+        }
+        *state = flags;
+        return wxACC_OK;
     }
 
   private:
@@ -93,5 +117,15 @@ void MarkAsStatusBar(wxWindow& statusBar) {
 #else
     // The native status bar says what it is.
     (void)statusBar;
+#endif
+}
+
+void NotifyRowStateChanged(wxWindow& list, unsigned row) {
+#if !defined(__WXGTK__) && wxUSE_ACCESSIBILITY
+    wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_STATECHANGE, &list, wxOBJID_CLIENT,
+                              static_cast<int>(row) + 1);
+#else
+    (void)list;
+    (void)row;
 #endif
 }

@@ -1,47 +1,20 @@
 // The "Copy!" command: composes the post anew or copies a segment again, and
-// reports the outcome.
+// reports the outcome. Leaving a map out in Post Contents composes anew the
+// same way, without a box of its own.
 #include <wx/choice.h>
 #include <wx/filepicker.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "CopyReports.h"
 #include "QuillaneFrame.h"
+
+using namespace copy_reports;
 
 namespace {
 
-const char* const kFailedCaption = wxTRANSLATE("Copy Failed! - Error");
-const char* const kSuccessCaption = wxTRANSLATE("Copy Successful");
-
-void Report(const wxString& text, const char* caption) {
-    wxMessageBox(text, wxGetTranslation(caption), wxOK | wxCENTRE);
-}
-
-void ReportClipboardUnavailable() {
-    Report(_("Could not open the clipboard. Nothing was copied."), kFailedCaption);
-}
-
 wxString Number(int value) {
     return wxString::Format("%d", value);
-}
-
-// The messages' sentences with a number, each in the user's language with
-// its plural forms; in English, "Found 1 matching files!" as ever.
-wxString FoundFiles(int files) {
-    return wxString::Format(wxPLURAL("Found %d matching files!", "Found %d matching files!", files),
-                            files);
-}
-
-wxString LinesCopied(int lines) {
-    return wxString::Format(wxPLURAL("%d Lines copied", "%d Lines copied", lines), lines);
-}
-
-wxString LinesCopiedExclaimed(int lines) {
-    return wxString::Format(wxPLURAL("%d Lines copied!", "%d Lines copied!", lines), lines);
-}
-
-wxString CopiedFromSegment(int segment) {
-    return wxString::Format(_("Successfully copied from segment: %d."), segment);
 }
 
 }  // namespace
@@ -74,14 +47,14 @@ void QuillaneFrame::ComposeAndReport() {
     const int lines = m_aggregator.ComposePost(
         m_logFilePath, m_logFolder, m_settings.GetPostLimit(), m_settings.HidesIdentifiers());
     m_composeNeeded = false;
-    GetMenuBar()->Enable(ID_MENUITEM6, true);
+    const wxString found = FoundFiles(files, m_aggregator.LeftOutMapCount());
 
     if (!m_aggregator.m_segmented) {
-        m_segmentCombo->Show(false);
+        ShowComposedPost();
         if (lines == FileAggregator2::kClipboardUnavailable) {
             ReportClipboardUnavailable();
         } else {
-            Report(FoundFiles(files) + "\n " + LinesCopied(lines), kSuccessCaption);
+            Report(found + "\n " + LinesCopied(lines), kSuccessCaption);
         }
         return;
     }
@@ -94,10 +67,23 @@ void QuillaneFrame::ComposeAndReport() {
                  "Please use the drop down next to [Copy!] to select each individual part of the "
                  "copy."),
                wxTRANSLATE("Copy Successful! - Segmented"));
-        Report(FoundFiles(files) + "\n" + CopiedFromSegment(1) + "\n" + LinesCopiedExclaimed(lines),
+        Report(found + "\n" + CopiedFromSegment(1) + "\n" + LinesCopiedExclaimed(lines),
                kSuccessCaption);
     }
-    ShowSegmentSelector(static_cast<int>(m_aggregator.m_segments.size()));
+    ShowComposedPost();
+}
+
+// The window after a composition: Post Contents can show it, the segment
+// list offers a divided post's segments, the first of them copied.
+void QuillaneFrame::ShowComposedPost() {
+    GetMenuBar()->Enable(ID_MENUITEM6, true);
+    m_lastCopiedSegment = 0;
+    if (m_aggregator.m_segmented) {
+        ShowSegmentSelector(static_cast<int>(m_aggregator.m_segments.size()));
+    } else {
+        m_segmentCombo->Show(false);
+    }
+    EnableCopyNextSegment();
 }
 
 void QuillaneFrame::ShowSegmentSelector(int segmentCount) {
@@ -128,8 +114,23 @@ void QuillaneFrame::RepeatAndReport() {
     const int lines = m_aggregator.CopySegment(segment);
     if (lines == FileAggregator2::kClipboardUnavailable) {
         ReportClipboardUnavailable();
-    } else {
-        Report(CopiedFromSegment(segment + 1) + "\n" + LinesCopiedExclaimed(lines),
-               kSuccessCaption);
+        return;
+    }
+    m_lastCopiedSegment = segment;
+    EnableCopyNextSegment();
+    Report(CopiedFromSegment(segment + 1) + "\n" + LinesCopiedExclaimed(lines), kSuccessCaption);
+}
+
+// A map checked or unchecked in Post Contents: the post of the same scan log
+// and maps is composed anew with the new choice, saved and its first
+// segment copied, as a press composes it; only a failure is reported.
+void QuillaneFrame::ChooseMap(const wxString& mapFile, bool chosen) {
+    wxBusyCursor busy;
+    m_aggregator.m_mapChoice.SetLeftOut(mapFile, !chosen);
+    const int lines = m_aggregator.ComposeChosenPost(m_settings.GetPostLimit(),
+                                                     m_settings.HidesIdentifiers());
+    ShowComposedPost();
+    if (lines == FileAggregator2::kClipboardUnavailable) {
+        ReportClipboardUnavailable();
     }
 }

@@ -3,8 +3,7 @@
 #include <wx/string.h>
 
 // Counts as the window shows them, in the user's language with its plural
-// forms: "5 lines", "1 lines" in English as ever (people and tools read
-// these texts as they have always been).
+// forms: "5 lines", "1 line".
 wxString LinesText(int lines);
 wxString CharactersText(int characters);
 wxString SegmentsText(int segments);

@@ -38,6 +38,7 @@ const wxWindowID QuillaneFrame::ID_MENUITEM3 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM4 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM5 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM6 = wxNewId();
+const wxWindowID QuillaneFrame::ID_MENUITEM7 = wxNewId();
 
 namespace {
 
@@ -214,6 +215,10 @@ void QuillaneFrame::CreateMenuBar() {
                                     _("Show what went into the post, block by block"),
                                     wxITEM_NORMAL));
     fileMenu->Enable(ID_MENUITEM6, false);  // until a post is composed
+    fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM7, _("Copy Next Segment") + "\tCtrl+N",
+                                    _("Copy the segment after the one copied last"),
+                                    wxITEM_NORMAL));
+    fileMenu->Enable(ID_MENUITEM7, false);  // until a divided post is composed
     fileMenu->Append(new wxMenuItem(fileMenu, ID_MENUITEM1, _("Quit") + "\tAlt-F4",
                                     _("Quit the application"), wxITEM_NORMAL));
     menuBar->Append(fileMenu, _("&File"));
@@ -265,6 +270,7 @@ void QuillaneFrame::BindCommands() {
     Connect(ID_MENUITEM4, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnOpenNewestScanLog));
     Connect(ID_MENUITEM5, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnHideIdentifiers));
     Connect(ID_MENUITEM6, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnPostContents));
+    Connect(ID_MENUITEM7, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnCopyNextSegment));
     Connect(wxEVT_DPI_CHANGED, wxDPIChangedEventHandler(QuillaneFrame::OnDpiChanged));
     Connect(wxEVT_SYS_COLOUR_CHANGED,
             wxSysColourChangedEventHandler(QuillaneFrame::OnSystemColoursChanged));

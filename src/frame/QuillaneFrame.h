@@ -38,6 +38,7 @@ class QuillaneFrame : public wxFrame {
     static const wxWindowID ID_MENUITEM4;
     static const wxWindowID ID_MENUITEM5;
     static const wxWindowID ID_MENUITEM6;
+    static const wxWindowID ID_MENUITEM7;
     static const wxWindowID ID_STATUSBAR1;
     static const wxWindowID ID_HYPERLINKCTRL1;
 
@@ -73,8 +74,14 @@ class QuillaneFrame : public wxFrame {
     // Settings > Hide VIN Serial and License Plate.
     void OnHideIdentifiers(wxCommandEvent& event);
 
-    // File > Post Contents.
+    // File > Post Contents, where maps are left out of the post.
     void OnPostContents(wxCommandEvent& event);
+    void ChooseMap(const wxString& mapFile, bool chosen);
+
+    // File > Copy Next Segment.
+    void OnCopyNextSegment(wxCommandEvent& event);
+    bool PressWouldCompose() const;
+    void EnableCopyNextSegment();
 
     // File > Open Newest Scan Log.
     void OnOpenNewestScanLog(wxCommandEvent& event);
@@ -84,9 +91,12 @@ class QuillaneFrame : public wxFrame {
     void ComposeAndReport();
     void RepeatAndReport();
     void ShowSegmentSelector(int segmentCount);
+    void ShowComposedPost();
 
     bool m_measuringValues = false;
     bool m_composeNeeded = true;
+    // The segment (from 0) of the last composed post that was copied last.
+    int m_lastCopiedSegment = 0;
     FileAggregator2 m_aggregator;
     wxString m_logFilePath;
     wxString m_lastLogFilePath;

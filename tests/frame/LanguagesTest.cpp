@@ -197,19 +197,26 @@ const struct {
 // get different texts, none of them English.
 TEST(Catalogs, GiveEachCountItsLanguagesPluralForm) {
     const int counts[] = {1, 2, 5, 21, 22};
-    const char* const messages[] = {"%d lines", "%d characters", "%d segments",
-                                    "Found %d matching files!", "%d Lines copied!"};
+    const std::pair<const char*, const char*> messages[] = {
+        {"%d line", "%d lines"},
+        {"%d character", "%d characters"},
+        {"%d segment", "%d segments"},
+        {"Found %d matching files!", "Found %d matching files!"},
+        {"%d Lines copied!", "%d Lines copied!"},
+        {"%d of them left out by your choice.", "%d of them left out by your choice."},
+    };
     for (const auto& language : kPluralForms) {
         UseLanguage(language.language);
-        for (const char* message : messages) {
+        for (const auto& [message, plural] : messages) {
             for (int a = 0; a < 5; ++a) {
-                const bool formsDiffer = wxString(message) == "%d lines";
-                const wxString textA = wxGetTranslation(message, message, counts[a]);
+                const bool formsDiffer = wxString(message) == "%d line";
+                const wxString textA = wxGetTranslation(message, plural, counts[a]);
                 if (formsDiffer) {
                     EXPECT_NE(textA, message) << language.language << ": " << message;
+                    EXPECT_NE(textA, plural) << language.language << ": " << message;
                 }
                 for (int b = a + 1; b < 5; ++b) {
-                    const wxString textB = wxGetTranslation(message, message, counts[b]);
+                    const wxString textB = wxGetTranslation(message, plural, counts[b]);
                     const bool sameForm = language.forms[a] == language.forms[b];
                     EXPECT_TRUE(sameForm ? textA == textB : !formsDiffer || textA != textB)
                         << language.language << ": \"" << message << "\" for " << counts[a]

@@ -97,16 +97,22 @@ class PostContents : public ::testing::Test {
         std::size_t length = 0;
         const std::vector<FileBlock> blocks = BlocksOfThePostFile(post);
         for (std::size_t n = 0; n < blocks.size(); ++n) {
-            rows.push_back(wxString::Format("%s: segment %d, %d lines, %d characters",
+            rows.push_back(wxString::Format("%s: segment %d, %s, %s",
                                             wxString::FromUTF8(blocks[n].name), segments.at(n),
-                                            blocks[n].lines, static_cast<int>(blocks[n].length)));
+                                            Count(blocks[n].lines, "line"),
+                                            Count(blocks[n].length, "character")));
             lines += blocks[n].lines;
             length += blocks[n].length;
         }
-        rows.push_back(wxString::Format("Total: %d segments, %d lines, %d characters",
-                                        segments.empty() ? 0 : segments.back(), lines,
-                                        static_cast<int>(length)));
+        rows.push_back(wxString::Format("Total: %s, %s, %s",
+                                        Count(segments.empty() ? 0 : segments.back(), "segment"),
+                                        Count(lines, "line"), Count(length, "character")));
         return rows;
+    }
+
+    // "1 line", "2 lines", as English counts them.
+    static wxString Count(std::size_t count, const char* what) {
+        return wxString::Format("%d %s%s", static_cast<int>(count), what, count == 1 ? "" : "s");
     }
 
   protected:
