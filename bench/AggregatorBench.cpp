@@ -14,6 +14,7 @@
 #include "LogFolderGenerator.h"
 #include "NewestScanLog.h"
 #include "PostLimit.h"
+#include "PressWithoutWindow.h"
 
 namespace {
 
@@ -171,6 +172,78 @@ void Composition_OursChars10000(benchmark::State& state) {
     ComposeByCharacters(state, 10000);
 }
 
+// The map that both rows below leave out, from the middle of the post.
+constexpr size_t kMapLeftOut = 40;
+
+bool PostNames(const FileAggregator2& aggregator, const wxString& map) {
+    const std::string name = FileAggregator2::ExtractFileName(map).utf8_string();
+    return aggregator.m_post.find(name) != std::string::npos;
+}
+
+// How many maps the post holds, or -1 when it is not the post of every map
+// but the one the choice leaves out (its neighbours and the last one are
+// looked for, as the whole post is too long to look through at every
+// iteration).
+int MapsInPostWithout(const FileAggregator2& aggregator, const CompositionFolder& f) {
+    const bool withoutIt = aggregator.m_mapChoice.IsLeftOut(f.maps[kMapLeftOut]) &&
+                           !PostNames(aggregator, f.maps[kMapLeftOut]) &&
+                           PostNames(aggregator, f.maps[kMapLeftOut - 1]) &&
+                           PostNames(aggregator, f.maps[kMapLeftOut + 1]) &&
+                           PostNames(aggregator, f.maps.back());
+    return withoutIt
+               ? static_cast<int>(aggregator.PostMapFiles().size()) - aggregator.LeftOutMapCount()
+               : -1;
+}
+
+void ReportMapsInPost(benchmark::State& state, int maps) {
+    if (maps < 0) {
+        state.SkipWithError("the post is not the one without the map left out");
+    }
+    state.counters["maps"] = maps;
+}
+
+// A press of "Copy!" with one map of the 80 left out by the choice: the VIN,
+// the listing of the folder and the post of the 79 other maps. The choice is
+// made after a first press, as the user makes it, and kept by every press
+// of the same log and mode.
+void Composition_PressWithoutOneMap(benchmark::State& state) {
+    CompositionFolder& f = Composition();
+    const wxString folder = f.folder.FolderWithSeparator();
+    FileAggregator2 aggregator;
+    PressWithoutWindow(aggregator, f.log, folder, true);
+    aggregator.m_mapChoice.SetLeftOut(f.maps[kMapLeftOut], true);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PressWithoutWindow(aggregator, f.log, folder, true));
+    }
+    ReportMapsInPost(state, MapsInPostWithout(aggregator, f));
+}
+
+// The same map unchecked in Post Contents after a press of the whole post:
+// the post composed again from the log and the 79 maps kept. The map is put
+// back in, and the whole post composed again, with the timing paused, so
+// that every timed uncheck starts from the state the user sees it from and
+// composes the very post of the row above; the pause costs microseconds
+// against tens of milliseconds. Alternating two maps would time two changes
+// of the choice and compose other maps every second time.
+void Composition_UncheckOneMap(benchmark::State& state) {
+    CompositionFolder& f = Composition();
+    const wxString& map = f.maps[kMapLeftOut];
+    FileAggregator2 aggregator;
+    PressWithoutWindow(aggregator, f.log, f.folder.FolderWithSeparator(), true);
+    int maps = 0;
+    for (auto _ : state) {
+        aggregator.m_mapChoice.SetLeftOut(map, true);
+        benchmark::DoNotOptimize(aggregator.ComposeChosenPost(PostLimit::Lines(), false));
+        state.PauseTiming();
+        const int inPost = MapsInPostWithout(aggregator, f);
+        maps = maps < 0 ? maps : inPost;
+        aggregator.m_mapChoice.SetLeftOut(map, false);
+        aggregator.ComposeChosenPost(PostLimit::Lines(), false);
+        state.ResumeTiming();
+    }
+    ReportMapsInPost(state, maps);
+}
+
 void Composition_Straightforward(benchmark::State& state) {
     CompositionFolder& f = Composition();
     std::vector<wxString> segments;
@@ -211,6 +284,14 @@ BENCHMARK(Composition_OursChars60000)
     ->Repetitions(7)
     ->ReportAggregatesOnly();
 BENCHMARK(Composition_OursChars10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+BENCHMARK(Composition_PressWithoutOneMap)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+BENCHMARK(Composition_UncheckOneMap)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)
     ->ReportAggregatesOnly();

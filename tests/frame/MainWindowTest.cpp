@@ -155,10 +155,10 @@ TEST_F(MainWindow, MenusCarryTheirLabelsAndHelp) {
     EXPECT_EQ(select->GetItemLabel(), "Select Map Folder");
     EXPECT_EQ(select->GetHelp(), "Select the folder Map files are saved");
 
-    // Above Quit: the newest scan log, with Ctrl+L, and the post's contents,
-    // with Ctrl+I; below the folder: the limit, then hiding the identifiers.
+    // Above Quit: the newest scan log, with Ctrl+L, the post's contents,
+    // with Ctrl+I, and the next segment, with Ctrl+N; below the folder: the limit, then hiding the identifiers.
     wxMenu* file = menus->GetMenu(0);
-    ASSERT_EQ(file->GetMenuItemCount(), 3u);
+    ASSERT_EQ(file->GetMenuItemCount(), 4u);
     wxMenuItem* newest = file->FindItemByPosition(0);
     EXPECT_EQ(newest->GetId(), QuillaneFrame::ID_MENUITEM4);
     EXPECT_EQ(newest->GetItemLabelText(), "Open Newest Scan Log");
@@ -171,7 +171,15 @@ TEST_F(MainWindow, MenusCarryTheirLabelsAndHelp) {
     const std::unique_ptr<wxAcceleratorEntry> ctrlI(contents->GetAccel());
     ASSERT_NE(ctrlI, nullptr);
     EXPECT_EQ(ctrlI->GetKeyCode(), 'I');
-    EXPECT_EQ(file->FindItemByPosition(2)->GetId(), QuillaneFrame::ID_MENUITEM1);
+    // Below it the next segment, with Ctrl+N, off until a divided post.
+    wxMenuItem* next = file->FindItemByPosition(2);
+    EXPECT_EQ(next->GetItemLabelText(), "Copy Next Segment");
+    const std::unique_ptr<wxAcceleratorEntry> ctrlN(next->GetAccel());
+    ASSERT_NE(ctrlN, nullptr);
+    EXPECT_EQ(ctrlN->GetFlags(), wxACCEL_CTRL);
+    EXPECT_EQ(ctrlN->GetKeyCode(), 'N');
+    EXPECT_FALSE(next->IsEnabled());
+    EXPECT_EQ(file->FindItemByPosition(3)->GetId(), QuillaneFrame::ID_MENUITEM1);
     EXPECT_EQ(menus->GetMenu(1)->FindItemByPosition(1)->GetItemLabelText(), "Forum Post Limit...");
     wxMenuItem* hide = menus->GetMenu(1)->FindItemByPosition(2);
     EXPECT_EQ(hide->GetItemLabelText(), "Hide VIN Serial and License Plate");

@@ -1,0 +1,255 @@
+// Leaving maps out of the post in Post Contents, with real keys in the real
+// window: Ctrl+I, the arrow keys, Space, Escape.
+#include <gtest/gtest.h>
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/translation.h>
+#include <wx/uiaction.h>
+
+#include <filesystem>
+#include <functional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "ClipboardTesting.h"
+#include "PostContentsDriving.h"
+#include "FrameTesting.h"
+#include "PostContentsDialog.h"
+#include "PostLimitDialog.h"
+#include "QuillaneFrame.h"
+#include "ScanFixtures.h"
+#include "TempFolder.h"
+#include "UserLanguage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kVin = fixtures::kVin;
+
+std::string MapName(const std::string& address, bool measuringValues = false) {
+    return (measuringValues ? "blockmap-" : "adpmap-") + address + "-" + kVin + ".csv";
+}
+
+// The post file without the block of one file: its name line to its "[/CODE]".
+std::string WithoutBlock(const std::string& post, const std::string& name) {
+    const std::size_t begin = post.find(name + "\r\n[CODE]\r\n");
+    EXPECT_NE(begin, std::string::npos) << name;
+    if (begin == std::string::npos) {
+        return post;
+    }
+    const std::string close = "\r\n[/CODE]\r\n";
+    const std::size_t end = post.find(close, begin) + close.size();
+    return post.substr(0, begin) + post.substr(end);
+}
+
+// Answers the Forum Post Limit dialog with the choice of the radio button
+// of that name.
+class ChooseLimit : public wxExpectModalBase<PostLimitDialog, ChooseLimit> {
+  public:
+    explicit ChooseLimit(wxString radioName) : m_radioName(std::move(radioName)) {}
+
+  protected:
+    int OnInvoked(PostLimitDialog* dialog) const override {
+        auto* radio = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowByName(m_radioName, dialog));
+        EXPECT_NE(radio, nullptr) << m_radioName;
+        if (radio != nullptr) {
+            radio->SetValue(true);
+        }
+        EXPECT_TRUE(dialog->TransferDataFromWindow());
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return "the Forum Post Limit dialog"; }
+
+  private:
+    wxString m_radioName;
+};
+
+// A car with three adaptation maps (01, 17, 19) and two block maps (01, 17).
+class MapChoice : public ::testing::Test {
+  protected:
+    MapChoice() {
+        for (const char* address : {"01", "17", "19"}) {
+            logs.WriteBytes(MapName(address), fixtures::JoinLines(fixtures::MapFileLines(address, 5)));
+        }
+        for (const char* address : {"01", "17"}) {
+            logs.WriteBytes(MapName(address, true),
+                            fixtures::JoinLines(fixtures::MapFileLines(address, 7)));
+        }
+        window.PickLogFile(log);
+    }
+
+    std::string PostFile() const { return ReadFileBytes(logs.Path() / "ChannelMapsPost.txt"); }
+    void ExpectClipboardIsThePostFile() const {
+        EXPECT_EQ(AsSavedPost(ReadClipboardText()), PostFile());
+    }
+    std::string WriteLog(const std::string& name) const {
+        return logs
+            .WriteBytes(name,
+                        fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01", "17", "19"})))
+            .utf8_string();
+    }
+    ShownRows ToggleRow(unsigned row) const { return ToggleRowOfPostContents(window, row); }
+
+    TempFolder logs;
+    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
+    FrameUnderTest window;
+    const wxString log = wxString::FromUTF8(WriteLog("scan.txt"));
+};
+
+TEST_F(MapChoice, AMapUncheckedByKeysIsLeftOutAndCheckedAgainPutBack) {
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 3 matching files!\n "));
+    const std::string whole = PostFile();
+    const wxString wholeClipboard = ReadClipboardText();
+
+    ShownRows shown;
+    WithPostContents(window, [&](wxCheckListBox& list) {
+        // The scan log's check box cannot be unchecked: Space on it changes
+        // nothing, and the next row's toggle shows the log still in.
+        MoveTo(list, 0);
+        PressKey(WXK_SPACE);
+        ToggleWithSpace(list, 2);
+        shown = RowsShown(list);
+    });
+    ASSERT_EQ(shown.texts.size(), 5u);
+    EXPECT_EQ(shown.checked, (std::vector<bool>{true, true, false, true, false}));
+    EXPECT_EQ(shown.texts[2], wxString::FromUTF8(MapName("17")) + ": left out");
+    EXPECT_TRUE(shown.texts[3].StartsWith(wxString::FromUTF8(MapName("19")) + ": segment 1, 9 lines"))
+        << shown.texts[3];
+    EXPECT_TRUE(shown.texts[4].StartsWith("Total: 1 segment, 57 lines, ")) << shown.texts[4];
+    EXPECT_EQ(shown.saved, "Saved as " + logs.File("ChannelMapsPost.txt"));
+    EXPECT_EQ(PostFile(), WithoutBlock(whole, MapName("17")));
+    ExpectClipboardIsThePostFile();
+
+    // A repeat press copies the post without the map.
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox("Copy Successful", "57 Lines copied!"));
+    ExpectClipboardIsThePostFile();
+
+    shown = ToggleRow(2);
+    EXPECT_EQ(shown.checked, (std::vector<bool>{true, true, true, true, false}));
+    EXPECT_EQ(PostFile(), whole) << "checked again, the map is back where it was";
+    EXPECT_EQ(ReadClipboardText(), wholeClipboard);
+}
+
+// With a limit in characters a long map is divided into parts: one check
+// box leaves out all of them, the segment list follows; with every map
+// left out the post is the scan log alone.
+TEST(MapChoiceOfADividedPost, ADividedMapGoesAsAWholeAndAllMapsCanGo) {
+    TempFolder logs;
+    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder()) +
+                                          "PostLimit: 2000 characters\r\n"};
+    FrameUnderTest window;
+    logs.WriteBytes(MapName("01"), fixtures::JoinLines(fixtures::MapFileLines("01", 120)));
+    logs.WriteBytes(MapName("17"), fixtures::JoinLines(fixtures::MapFileLines("17", 5)));
+    window.PickLogFile(
+        logs.WriteBytes("scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01", "17"}))));
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("divided"),
+                  ExpectMessageHolding("segment: 1."));
+    const std::string whole = ReadFileBytes(logs.Path() / "ChannelMapsPost.txt");
+    ASSERT_NE(whole.find(MapName("01") + " (continued)"), std::string::npos);
+
+    ShownRows before;
+    ShownRows after;
+    WithPostContents(window, [&](wxCheckListBox& list) {
+        before = RowsShown(list);
+        ToggleWithSpace(list, 1);
+        after = RowsShown(list);
+    });
+    // The map's parts: its first row checked and a check box of its own, the
+    // further parts in the post too.
+    ASSERT_GE(before.texts.size(), 5u);
+    EXPECT_TRUE(before.texts[2].StartsWith(wxString::FromUTF8(MapName("01")) + " (continued)"));
+    EXPECT_EQ(after.texts[1], wxString::FromUTF8(MapName("01")) + ": left out");
+    ASSERT_EQ(after.texts.size(), 4u) << "the scan log, the left-out map, map 17, the total";
+    const std::string without = ReadFileBytes(logs.Path() / "ChannelMapsPost.txt");
+    EXPECT_EQ(without.find(MapName("01")), std::string::npos);
+    EXPECT_NE(without.find(MapName("17") + "\r\n[CODE]"), std::string::npos);
+    // The scan log and map 17 fit one segment: the list beside "Copy!" goes.
+    EXPECT_FALSE(window.SegmentSelector()->IsShown());
+    EXPECT_EQ(AsSavedPost(ReadClipboardText()), without);
+
+    // Map 17 too: the scan log alone.
+    WithPostContents(window, [&](wxCheckListBox& list) { ToggleWithSpace(list, 2); });
+    const std::string logAlone = ReadFileBytes(logs.Path() / "ChannelMapsPost.txt");
+    EXPECT_EQ(logAlone, WithoutBlock(without, MapName("17")));
+    EXPECT_TRUE(logAlone.rfind("AutoScan: " + kVin + "\r\n[CODE]\r\n", 0) == 0);
+    EXPECT_EQ(AsSavedPost(ReadClipboardText()), logAlone);
+    // A press with the same log and mode copies it again; a press that
+    // composes (after hiding the identifiers) says that both were left out.
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Lines copied!"));
+    window.SelectMenuItem(QuillaneFrame::ID_MENUITEM5);
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageHolding(
+                      "Found 2 matching files!\n2 of them left out by your choice.\n "));
+}
+
+// The choice holds for the same scan log and mode, through repeat presses
+// and a change of the limit, and the result box says it; another log or the
+// other mode starts with every map in again.
+TEST_F(MapChoice, HoldsForTheLogAndModeAndTheResultBoxSaysSo) {
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 3 matching files!\n "));
+    const std::string whole = PostFile();
+    ToggleRow(1);
+    const std::string without01 = WithoutBlock(whole, MapName("01"));
+    EXPECT_EQ(PostFile(), without01);
+
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding(" Lines copied!"));
+    // A change of limit composes anew at the next press, without the map.
+    wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM3),
+                  ChooseLimit("PostLimitphpBB"));
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageBox("Copy Successful",
+                                   "Found 3 matching files!\n1 of them left out by your choice.\n"
+                                   " 57 Lines copied"));
+    EXPECT_EQ(PostFile(), without01);
+
+    // The other mode: every block map; back to adaptations: every map again.
+    window.ChooseMode(true);
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 2 matching files!\n "));
+    window.ChooseMode(false);
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageBox("Copy Successful", "Found 3 matching files!\n 66 Lines copied"));
+    EXPECT_EQ(PostFile(), whole);
+
+    // Another log of the same car: every map in again.
+    ToggleRow(1);
+    ToggleRow(2);
+    EXPECT_EQ(PostFile(), WithoutBlock(without01, MapName("17")));
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Lines copied!"));
+    window.PickLogFile(WriteLog("scan-again.txt"));
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageBox("Copy Successful", "Found 3 matching files!\n 66 Lines copied"));
+    EXPECT_EQ(PostFile(), whole);
+}
+
+// The box's sentence in a language of three plural forms.
+TEST_F(MapChoice, TheResultBoxCountsTheLeftOutMapsInTheUsersLanguage) {
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 3 matching files!\n "));
+    ToggleRow(1);
+    ToggleRow(2);
+    UseLanguage("pl");
+    // Polish says 2 and 5 in forms of their own.
+    const wxString formOf2 = wxPLURAL("%d of them left out by your choice.",
+                                      "%d of them left out by your choice.", 2);
+    const wxString formOf5 = wxPLURAL("%d of them left out by your choice.",
+                                      "%d of them left out by your choice.", 5);
+    EXPECT_NE(formOf2, formOf5);
+    const wxString sentence = wxString::Format(formOf2, 2);
+    EXPECT_NE(sentence, "2 of them left out by your choice.");
+    window.SelectMenuItem(QuillaneFrame::ID_MENUITEM5);
+    wxTEST_DIALOG(window.PressCopy(),
+                  ExpectMessageHolding(
+                      wxString::Format(wxPLURAL("Found %d matching files!",
+                                                "Found %d matching files!", 3),
+                                       3) +
+                      "\n" + sentence + "\n "));
+    wxTranslations::Set(nullptr);
+}
+
+}  // namespace
