@@ -220,11 +220,15 @@ void Composition_PressWithoutOneMap(benchmark::State& state) {
 
 // The same map unchecked in Post Contents after a press of the whole post:
 // the post composed again from the log and the 79 maps kept. The map is put
-// back in, and the whole post composed again, with the timing paused, so
-// that every timed uncheck starts from the state the user sees it from and
-// composes the very post of the row above; the pause costs microseconds
-// against tens of milliseconds. Alternating two maps would time two changes
-// of the choice and compose other maps every second time.
+// back in the choice with the timing paused (which costs microseconds
+// against tens of milliseconds), so that every timed uncheck makes one
+// change of the choice and composes, saves and copies the very post of the
+// row above, with its one flushed write to the disk as there. The post of
+// all 80 is not composed again in the pause: its buffers keep the size the
+// first press gave them either way, and its flushed write, twice the disk's
+// work of the row above, would weigh on the timed part. Alternating two
+// maps would time two changes of the choice and compose other maps every
+// second time.
 void Composition_UncheckOneMap(benchmark::State& state) {
     CompositionFolder& f = Composition();
     const wxString& map = f.maps[kMapLeftOut];
@@ -238,7 +242,6 @@ void Composition_UncheckOneMap(benchmark::State& state) {
         const int inPost = MapsInPostWithout(aggregator, f);
         maps = maps < 0 ? maps : inPost;
         aggregator.m_mapChoice.SetLeftOut(map, false);
-        aggregator.ComposeChosenPost(PostLimit::Lines(), false);
         state.ResumeTiming();
     }
     ReportMapsInPost(state, maps);

@@ -46,6 +46,9 @@ for characters in (60000, 10000):
     c_chars = ms(f"Composition_OursChars{characters}")
     rows.append((f"2 composition, PostLimit: {characters} characters ({run['segments']:.0f} segments), vs the line limit",
                  f"{c_chars:.0f} ms", f"{c_ours:.0f} ms", c_chars / c_ours, "<= 1.1x"))
+c_press, c_uncheck = ms("Composition_PressWithoutOneMap"), ms("Composition_UncheckOneMap")
+rows.append((f"2 one map of the 80 unchecked in Post Contents, the post of {runs['Composition_UncheckOneMap']['maps']:.0f} composed again, vs a press of Copy! without it (VIN, listing, the same post)",
+             f"{c_uncheck:.0f} ms", f"{c_press:.0f} ms", c_uncheck / c_press, "<= 1.1x"))
 m_ours, post = memory("ours")
 m_straight, _ = memory("straightforward")
 rows.append((f"3 peak memory above rest / post size ({post / 1e6:.1f} MB)", f"{m_ours:.2f}x", f"{m_straight:.2f}x", m_ours, "<= 1.5x"))

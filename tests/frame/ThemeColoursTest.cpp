@@ -1,5 +1,6 @@
 // The window's colours under the system's theme, measured on the screen.
 #include <gtest/gtest.h>
+#include <wx/checklst.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/utils.h>
@@ -34,6 +35,10 @@ TEST(ThemeColours, ContrastFollowsTheGuidelinesFormula) {
         EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << c.a.GetAsString().utf8_str();
     }
 }
+
+// The least contrast of a control's own parts (a check box's border, its
+// mark) against what is next to them.
+constexpr double kControlContrast = 3.0;
 
 using Rgb = std::tuple<unsigned char, unsigned char, unsigned char>;
 
@@ -214,6 +219,37 @@ TEST_F(ThemeLabels, PostContentsTextStandsOutFromWhatIsBehindIt) {
                 << theme << '|' << "Post Contents: " << control->GetName() << '|'
                 << text.background.GetAsString(wxC2S_CSS_SYNTAX) << '|' << text.contrast << '\n';
         }
+    }
+    // The check box at the start of the row: checked, it stands out from
+    // itself unchecked as a control's state must (3:1), wherever the theme
+    // draws its border.
+    auto* checks = dynamic_cast<wxCheckListBox*>(list);
+    ASSERT_NE(checks, nullptr);
+    const int box = list->GetCharHeight() + list->FromDIP(8);
+    const wxRect firstRowStart(list->GetScreenPosition() + wxPoint(2, 2), wxSize(box, box));
+    wxImage drawn[2];
+    for (const bool checked : {false, true}) {
+        checks->Check(0, checked);
+        list->Refresh();
+        ProcessEventsUntil([] { return false; }, 300);  // drawn
+        drawn[checked ? 1 : 0] = CaptureScreen(firstRowStart);
+        ASSERT_TRUE(drawn[checked ? 1 : 0].IsOk());
+    }
+    double stateContrast = 1.0;
+    for (int y = box / 4; y < box * 3 / 4; ++y) {
+        for (int x = box / 4; x < box * 3 / 4; ++x) {
+            stateContrast = std::max(stateContrast, ContrastRatio(PixelAt(drawn[0], x, y),
+                                                                  PixelAt(drawn[1], x, y)));
+        }
+    }
+    EXPECT_GE(stateContrast, kControlContrast) << "a checked box looks like an unchecked one";
+    wxString report;
+    if (wxGetEnv("TOVRISK_THEME_REPORT", &report) && !report.empty()) {
+        const wxColour unchecked = PixelAt(drawn[0], box / 2, box / 2);
+        std::ofstream(report.ToStdString(), std::ios::app)
+            << theme << '|' << "Post Contents: a row's check box, checked" << '|'
+            << "unchecked " << unchecked.GetAsString(wxC2S_CSS_SYNTAX) << '|' << stateContrast
+            << '\n';
     }
     contents.Hide();
 }

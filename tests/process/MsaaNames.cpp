@@ -126,7 +126,8 @@ Row Describe(HWND window) {
 }
 
 // The rows of a list box, as a screen reader reads them: the names of the
-// list's own accessible children, one line each (class "ListItem").
+// list's own accessible children, one line each (class "ListItem"), with
+// "checked" as the value of a checked row.
 void PrintListItems(HWND window) {
     IAccessible* list = nullptr;
     if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
@@ -147,7 +148,13 @@ void PrintListItems(HWND window) {
         if (SUCCEEDED(list->get_accName(id, &text))) {
             name = TakeBstr(text);
         }
-        const std::string line = "ListItem\tlist item\t" + ToUtf8(OneField(name)) + "\tvisible\t\n";
+        // A check list's row says whether it is checked, in the value column.
+        VARIANT state;
+        VariantInit(&state);
+        const bool checked = SUCCEEDED(list->get_accState(id, &state)) && state.vt == VT_I4 &&
+                             (state.lVal & STATE_SYSTEM_CHECKED) != 0;
+        const std::string line = "ListItem\tlist item\t" + ToUtf8(OneField(name)) +
+                                 "\tvisible\t" + (checked ? "checked" : "") + "\n";
         fwrite(line.data(), 1, line.size(), stdout);
     }
     list->Release();

@@ -129,6 +129,19 @@ read_window() {
     sed 's/\t/ | /g' "$file"
 }
 
+# How a screen reader reads the check box of the row whose name starts with
+# ROW in FILE: "checked" or "not checked". GTK's check list has a cell of
+# its own for the box, just before the row's text; Active Accessibility
+# gives the state of the row itself.
+check_state_of() {
+    local row=$1 file=$2
+    if [[ -n $runner ]]; then
+        grep -F $'\t'"$row" "$file" | head -n1 | awk -F'\t' '{ print ($5 == "checked") ? "checked" : "not checked" }'
+    else
+        grep -B1 -F $'\t'"$row" "$file" | head -n1 | awk -F'\t' '{ print $4 }'
+    fi
+}
+
 # Closes the window (its id, then its TITLE) with Escape and waits until it is gone.
 close_with_escape() {
     local id=$1 title=$2
@@ -187,9 +200,30 @@ else
     grep -qE "(table|list|ListBox).*Blocks of the post" "$work/contents.txt" ||
         failures+=("the list of Post Contents is not named 'Blocks of the post'")
     for row in "AutoScan: $vin: segment 1, 7 lines, " "adpmap-01-$vin.csv: segment 1, 6 lines, " \
-        "Total: 1 segments, 13 lines, "; do
+        "Total: 1 segment, 13 lines, "; do
         grep -qF "$row" "$work/contents.txt" || failures+=("Post Contents has no row '$row...'")
     done
+    [[ $(check_state_of "adpmap-01-$vin.csv: segment 1" "$work/contents.txt") == checked ]] ||
+        failures+=("the map's row of Post Contents is not read as checked")
+    # Down to the map's row, Space unchecks it: the post is the scan log
+    # alone, and the row is read as not checked.
+    xdotool windowfocus --sync "$contents" 2>/dev/null || true
+    xdotool key --clearmodifiers Down
+    sleep 0.3
+    xdotool key --clearmodifiers space
+    for _ in $(seq 1 50); do
+        grep -q "adpmap-01" "$logs/ChannelMapsPost.txt" 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -q "adpmap-01" "$logs/ChannelMapsPost.txt" &&
+        failures+=("Space on the map's row did not leave the map out of the post")
+    read_window "Post Contents" "$work/unchecked.txt"
+    for row in "adpmap-01-$vin.csv: left out" "Total: 1 segment, 7 lines, "; do
+        grep -qF "$row" "$work/unchecked.txt" ||
+            failures+=("Post Contents has no row '$row...' after Space")
+    done
+    [[ $(check_state_of "adpmap-01-$vin.csv: left out" "$work/unchecked.txt") == "not checked" ]] ||
+        failures+=("the left-out map's row of Post Contents is not read as not checked")
     close_with_escape "$contents" "Post Contents"
 fi
 

@@ -5,7 +5,7 @@ bus (waiting up to 30 s for its window to show), walks its accessible tree
 and prints one line per control that takes the focus, per status bar, and per
 row of a list (its items, or a table's cells):
 
-    role<TAB>name<TAB>showing|hidden
+    role<TAB>name<TAB>showing|hidden[<TAB>checked|not checked]
 
 A control takes the focus when its accessible has the state FOCUSABLE; a
 combo box counts too, because GTK 3 gives the focus to the combo box's inner
@@ -91,6 +91,20 @@ def is_listed(node, everything=False):
     return node.get_state_set().contains(Atspi.StateType.FOCUSABLE)
 
 
+def is_check_box(node, states):
+    """Whether the accessible is a check box: checkable, or (a check list's
+    cell, as GTK gives it) one that offers to be toggled."""
+    if states.contains(Atspi.StateType.CHECKABLE):
+        return True
+    try:
+        action = node.get_action_iface()
+        if action is None:
+            return False
+        return any(action.get_action_name(i) == "toggle" for i in range(action.get_n_actions()))
+    except GLib.Error:
+        return False
+
+
 def showing_window(app, title, seconds):
     """The application's showing top-level window of that title, else None.
     A message box (role alert) may carry its text as its name instead of
@@ -139,7 +153,13 @@ def main(argv):
                 print(f"{'  ' * depth}{role!r} name={name!r} {showing}"
                       f"{' focusable' if focusable else ''}")
             elif is_listed(node, everything):
-                print(f"{role}\t{name}\t{showing}")
+                # A check box (a check list's cell, a check menu item) says
+                # whether it is checked, in a fourth column.
+                checked = ""
+                if is_check_box(node, states):
+                    checked = ("\tchecked" if states.contains(Atspi.StateType.CHECKED)
+                               else "\tnot checked")
+                print(f"{role}\t{name}\t{showing}{checked}")
         except GLib.Error as error:
             print(f"{'  ' * depth}(unreadable: {error.message})", file=sys.stderr)
     return 0
