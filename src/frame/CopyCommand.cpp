@@ -127,8 +127,8 @@ void QuillaneFrame::RepeatAndReport() {
 void QuillaneFrame::ChooseMap(const wxString& mapFile, bool chosen) {
     wxBusyCursor busy;
     m_aggregator.m_mapChoice.SetLeftOut(mapFile, !chosen);
-    const int lines = m_aggregator.ComposeChosenPost(m_settings.GetPostLimit(),
-                                                     m_settings.HidesIdentifiers());
+    const int lines =
+        m_aggregator.ComposeChosenPost(m_settings.GetPostLimit(), m_settings.HidesIdentifiers());
     ShowComposedPost();
     if (lines == FileAggregator2::kClipboardUnavailable) {
         ReportClipboardUnavailable();

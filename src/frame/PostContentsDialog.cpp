@@ -42,9 +42,9 @@ std::vector<PostContentsRow> PostContentsDialog::RowsOf(const FileAggregator2& p
     size_t block = 1;
     for (const wxString& mapFile : post.PostMapFiles()) {
         if (post.m_mapChoice.IsLeftOut(mapFile)) {
-            rows.push_back({wxString::Format(_("%s: left out"),
-                                             FileAggregator2::ExtractFileName(mapFile)),
-                            mapFile, false});
+            rows.push_back(
+                {wxString::Format(_("%s: left out"), FileAggregator2::ExtractFileName(mapFile)),
+                 mapFile, false});
         } else {
             addRowsOfBlock(block++, mapFile);
         }
@@ -75,8 +75,7 @@ PostContentsDialog::PostContentsDialog(wxWindow* parent, const FileAggregator2& 
       m_onMapChoice(std::move(onMapChoice)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_list = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                                wxLB_SINGLE | wxLB_HSCROLL, wxDefaultValidator,
-                                "PostContentsList");
+                                wxLB_SINGLE | wxLB_HSCROLL, wxDefaultValidator, "PostContentsList");
     m_saved = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                "PostContentsSaved");
     ShowRows();

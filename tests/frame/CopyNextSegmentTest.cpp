@@ -95,8 +95,8 @@ TEST_F(CopyNextSegment, CopiesEachSegmentInTurnToTheLastAndStops) {
         EXPECT_EQ(caption, "Copy Successful");
         const wxString expected =
             segment < segments
-                ? wxString::Format("Copied segment %d of %d.\n%d Lines copied!", segment,
-                                   segments, LineFeeds(clipboard))
+                ? wxString::Format("Copied segment %d of %d.\n%d Lines copied!", segment, segments,
+                                   LineFeeds(clipboard))
                 : wxString::Format("Copied segment %d of %d, the last one.\n%d Lines copied!",
                                    segments, segments, LineFeeds(clipboard));
         EXPECT_EQ(text, expected);
@@ -126,8 +126,9 @@ TEST_F(CopyNextSegment, ComposesAnotherLogInTheFieldAsCopyDoes) {
 
     window.PickLogFile(WriteLog("scan-17.txt", {"17"}));
     ASSERT_TRUE(window.TakeKeyboardFocus());
-    wxTEST_DIALOG(PressKey('N', wxMOD_CONTROL), ExpectMessageHolding("divided"),
-                  ExpectMessageHolding("Found 1 matching files!\nSuccessfully copied from segment: 1."));
+    wxTEST_DIALOG(
+        PressKey('N', wxMOD_CONTROL), ExpectMessageHolding("divided"),
+        ExpectMessageHolding("Found 1 matching files!\nSuccessfully copied from segment: 1."));
     const std::string post = ReadFileBytes(logs.Path() / "ChannelMapsPost.txt");
     EXPECT_EQ(post.find("adpmap-01-"), std::string::npos);
     const std::string first = AsSavedPost(ReadClipboardText());

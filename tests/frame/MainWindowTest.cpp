@@ -156,7 +156,8 @@ TEST_F(MainWindow, MenusCarryTheirLabelsAndHelp) {
     EXPECT_EQ(select->GetHelp(), "Select the folder Map files are saved");
 
     // Above Quit: the newest scan log, with Ctrl+L, the post's contents,
-    // with Ctrl+I, and the next segment, with Ctrl+N; below the folder: the limit, then hiding the identifiers.
+    // with Ctrl+I, and the next segment, with Ctrl+N; below the folder: the limit, then hiding the
+    // identifiers.
     wxMenu* file = menus->GetMenu(0);
     ASSERT_EQ(file->GetMenuItemCount(), 4u);
     wxMenuItem* newest = file->FindItemByPosition(0);

@@ -13,14 +13,14 @@
 
 #include <filesystem>
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ClipboardTesting.h"
-#include "PostContentsDriving.h"
 #include "FrameTesting.h"
 #include "PostContentsDialog.h"
+#include "PostContentsDriving.h"
 #include "PostLimitDialog.h"
 #include "QuillaneFrame.h"
 #include "ScanFixtures.h"
@@ -76,7 +76,8 @@ class MapChoice : public ::testing::Test {
   protected:
     MapChoice() {
         for (const char* address : {"01", "17", "19"}) {
-            logs.WriteBytes(MapName(address), fixtures::JoinLines(fixtures::MapFileLines(address, 5)));
+            logs.WriteBytes(MapName(address),
+                            fixtures::JoinLines(fixtures::MapFileLines(address, 5)));
         }
         for (const char* address : {"01", "17"}) {
             logs.WriteBytes(MapName(address, true),
@@ -91,8 +92,7 @@ class MapChoice : public ::testing::Test {
     }
     std::string WriteLog(const std::string& name) const {
         return logs
-            .WriteBytes(name,
-                        fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01", "17", "19"})))
+            .WriteBytes(name, fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01", "17", "19"})))
             .utf8_string();
     }
     ShownRows ToggleRow(unsigned row) const { return ToggleRowOfPostContents(window, row); }
@@ -120,7 +120,8 @@ TEST_F(MapChoice, AMapUncheckedByKeysIsLeftOutAndCheckedAgainPutBack) {
     ASSERT_EQ(shown.texts.size(), 5u);
     EXPECT_EQ(shown.checked, (std::vector<bool>{true, true, false, true, false}));
     EXPECT_EQ(shown.texts[2], wxString::FromUTF8(MapName("17")) + ": left out");
-    EXPECT_TRUE(shown.texts[3].StartsWith(wxString::FromUTF8(MapName("19")) + ": segment 1, 9 lines"))
+    EXPECT_TRUE(
+        shown.texts[3].StartsWith(wxString::FromUTF8(MapName("19")) + ": segment 1, 9 lines"))
         << shown.texts[3];
     EXPECT_TRUE(shown.texts[4].StartsWith("Total: 1 segment, 57 lines, ")) << shown.texts[4];
     EXPECT_EQ(shown.saved, "Saved as " + logs.File("ChannelMapsPost.txt"));
@@ -147,8 +148,8 @@ TEST(MapChoiceOfADividedPost, ADividedMapGoesAsAWholeAndAllMapsCanGo) {
     FrameUnderTest window;
     logs.WriteBytes(MapName("01"), fixtures::JoinLines(fixtures::MapFileLines("01", 120)));
     logs.WriteBytes(MapName("17"), fixtures::JoinLines(fixtures::MapFileLines("17", 5)));
-    window.PickLogFile(
-        logs.WriteBytes("scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01", "17"}))));
+    window.PickLogFile(logs.WriteBytes(
+        "scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01", "17"}))));
     wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("divided"),
                   ExpectMessageHolding("segment: 1."));
     const std::string whole = ReadFileBytes(logs.Path() / "ChannelMapsPost.txt");
@@ -184,9 +185,9 @@ TEST(MapChoiceOfADividedPost, ADividedMapGoesAsAWholeAndAllMapsCanGo) {
     // composes (after hiding the identifiers) says that both were left out.
     wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Lines copied!"));
     window.SelectMenuItem(QuillaneFrame::ID_MENUITEM5);
-    wxTEST_DIALOG(window.PressCopy(),
-                  ExpectMessageHolding(
-                      "Found 2 matching files!\n2 of them left out by your choice.\n "));
+    wxTEST_DIALOG(
+        window.PressCopy(),
+        ExpectMessageHolding("Found 2 matching files!\n2 of them left out by your choice.\n "));
 }
 
 // The choice holds for the same scan log and mode, through repeat presses
@@ -235,19 +236,18 @@ TEST_F(MapChoice, TheResultBoxCountsTheLeftOutMapsInTheUsersLanguage) {
     ToggleRow(2);
     UseLanguage("pl");
     // Polish says 2 and 5 in forms of their own.
-    const wxString formOf2 = wxPLURAL("%d of them left out by your choice.",
-                                      "%d of them left out by your choice.", 2);
-    const wxString formOf5 = wxPLURAL("%d of them left out by your choice.",
-                                      "%d of them left out by your choice.", 5);
+    const wxString formOf2 =
+        wxPLURAL("%d of them left out by your choice.", "%d of them left out by your choice.", 2);
+    const wxString formOf5 =
+        wxPLURAL("%d of them left out by your choice.", "%d of them left out by your choice.", 5);
     EXPECT_NE(formOf2, formOf5);
     const wxString sentence = wxString::Format(formOf2, 2);
     EXPECT_NE(sentence, "2 of them left out by your choice.");
     window.SelectMenuItem(QuillaneFrame::ID_MENUITEM5);
     wxTEST_DIALOG(window.PressCopy(),
                   ExpectMessageHolding(
-                      wxString::Format(wxPLURAL("Found %d matching files!",
-                                                "Found %d matching files!", 3),
-                                       3) +
+                      wxString::Format(
+                          wxPLURAL("Found %d matching files!", "Found %d matching files!", 3), 3) +
                       "\n" + sentence + "\n "));
     wxTranslations::Set(nullptr);
 }

@@ -97,8 +97,7 @@ void WithPostContents(const FrameUnderTest& window,
     });
     driver.Start(50);
     wxUIActionSimulator().Char('I', wxMOD_CONTROL);
-    EXPECT_TRUE(ProcessEventsUntil(
-        [&] { return ran && OpenPostContents() == nullptr; }, 20000))
+    EXPECT_TRUE(ProcessEventsUntil([&] { return ran && OpenPostContents() == nullptr; }, 20000))
         << "Post Contents did not open and close";
 }
 

@@ -97,10 +97,9 @@ class PostContents : public ::testing::Test {
         std::size_t length = 0;
         const std::vector<FileBlock> blocks = BlocksOfThePostFile(post);
         for (std::size_t n = 0; n < blocks.size(); ++n) {
-            rows.push_back(wxString::Format("%s: segment %d, %s, %s",
-                                            wxString::FromUTF8(blocks[n].name), segments.at(n),
-                                            Count(blocks[n].lines, "line"),
-                                            Count(blocks[n].length, "character")));
+            rows.push_back(wxString::Format(
+                "%s: segment %d, %s, %s", wxString::FromUTF8(blocks[n].name), segments.at(n),
+                Count(blocks[n].lines, "line"), Count(blocks[n].length, "character")));
             lines += blocks[n].lines;
             length += blocks[n].length;
         }

@@ -238,8 +238,8 @@ TEST_F(ThemeLabels, PostContentsTextStandsOutFromWhatIsBehindIt) {
     double stateContrast = 1.0;
     for (int y = box / 4; y < box * 3 / 4; ++y) {
         for (int x = box / 4; x < box * 3 / 4; ++x) {
-            stateContrast = std::max(stateContrast, ContrastRatio(PixelAt(drawn[0], x, y),
-                                                                  PixelAt(drawn[1], x, y)));
+            stateContrast = std::max(
+                stateContrast, ContrastRatio(PixelAt(drawn[0], x, y), PixelAt(drawn[1], x, y)));
         }
     }
     EXPECT_GE(stateContrast, kControlContrast) << "a checked box looks like an unchecked one";
@@ -247,9 +247,8 @@ TEST_F(ThemeLabels, PostContentsTextStandsOutFromWhatIsBehindIt) {
     if (wxGetEnv("TOVRISK_THEME_REPORT", &report) && !report.empty()) {
         const wxColour unchecked = PixelAt(drawn[0], box / 2, box / 2);
         std::ofstream(report.ToStdString(), std::ios::app)
-            << theme << '|' << "Post Contents: a row's check box, checked" << '|'
-            << "unchecked " << unchecked.GetAsString(wxC2S_CSS_SYNTAX) << '|' << stateContrast
-            << '\n';
+            << theme << '|' << "Post Contents: a row's check box, checked" << '|' << "unchecked "
+            << unchecked.GetAsString(wxC2S_CSS_SYNTAX) << '|' << stateContrast << '\n';
     }
     contents.Hide();
 }

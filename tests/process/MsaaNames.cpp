@@ -153,8 +153,8 @@ void PrintListItems(HWND window) {
         VariantInit(&state);
         const bool checked = SUCCEEDED(list->get_accState(id, &state)) && state.vt == VT_I4 &&
                              (state.lVal & STATE_SYSTEM_CHECKED) != 0;
-        const std::string line = "ListItem\tlist item\t" + ToUtf8(OneField(name)) +
-                                 "\tvisible\t" + (checked ? "checked" : "") + "\n";
+        const std::string line = "ListItem\tlist item\t" + ToUtf8(OneField(name)) + "\tvisible\t" +
+                                 (checked ? "checked" : "") + "\n";
         fwrite(line.data(), 1, line.size(), stdout);
     }
     list->Release();
