@@ -18,6 +18,9 @@ class FileAggregator2 {
     // Returned by CopySegment (and so by ComposePost) when the system
     // clipboard could not be opened and nothing was copied.
     static constexpr int kClipboardUnavailable = -1;
+    // Returned by ComposeChosenPost when the scan log no longer names the
+    // VIN of its post (changed or gone since): nothing is composed.
+    static constexpr int kVinNotValid = -2;
     // By default a segment is closed once its line count exceeds this at the
     // end of a map block.
     static constexpr int kSegmentLineLimit = PostLimit::kLines;
@@ -41,7 +44,8 @@ class FileAggregator2 {
                     PostLimit limit = PostLimit::Lines(), bool hideIdentifiers = false);
     // Composes the last post again, from the same scan log and maps, after a
     // change of the choice of maps; the same as ComposePost otherwise.
-    // Returns 0 and does nothing before any post.
+    // Returns 0 and does nothing before any post, kVinNotValid when the log
+    // no longer holds the post's VIN.
     int ComposeChosenPost(PostLimit limit, bool hideIdentifiers);
     // Every map found for the last post, those left out by the choice too.
     const std::vector<wxString>& PostMapFiles() const { return m_composed.mapFiles; }

@@ -140,9 +140,16 @@ int FileAggregator2::ComposeChosenPost(PostLimit limit, bool hideIdentifiers) {
         return 0;
     }
     // A later press that failed may have read another log: the post is made
-    // of what it was made of before.
+    // of what it was made of before. The log is read again as a press reads
+    // it, and must still name the car of its maps.
     const ComposedFrom from = m_composed;
+    ReadVin(from.logFilePath);
+    const bool sameCar = m_vin == from.vin;
     m_vin = from.vin;
+    if (!sameCar) {
+        m_log = DecodedLog();
+        return kVinNotValid;
+    }
     m_mapFiles = from.mapFiles;
     m_mapsMeasuringValues = from.measuringValues;
     return ComposePost(from.logFilePath, from.logFolder, limit, hideIdentifiers);

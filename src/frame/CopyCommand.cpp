@@ -129,6 +129,12 @@ void QuillaneFrame::ChooseMap(const wxString& mapFile, bool chosen) {
     m_aggregator.m_mapChoice.SetLeftOut(mapFile, !chosen);
     const int lines =
         m_aggregator.ComposeChosenPost(m_settings.GetPostLimit(), m_settings.HidesIdentifiers());
+    if (lines == FileAggregator2::kVinNotValid) {
+        // The post stays as it was, and so does the choice it was made with.
+        m_aggregator.m_mapChoice.SetLeftOut(mapFile, chosen);
+        Report(_("Could not validate VIN"), kFailedCaption);
+        return;
+    }
     ShowComposedPost();
     if (lines == FileAggregator2::kClipboardUnavailable) {
         ReportClipboardUnavailable();

@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
@@ -250,6 +251,63 @@ TEST_F(MapChoice, TheResultBoxCountsTheLeftOutMapsInTheUsersLanguage) {
                           wxPLURAL("Found %d matching files!", "Found %d matching files!", 3), 3) +
                       "\n" + sentence + "\n "));
     wxTranslations::Set(nullptr);
+}
+
+// Answers the one box that leaving a map out may show, while Post Contents
+// is open, and says that it came.
+class AnswerBoxWhileOpen : public wxModalDialogHook {
+  public:
+    AnswerBoxWhileOpen(wxString& caption, wxString& text) : m_caption(caption), m_text(text) {
+        Register();
+    }
+    ~AnswerBoxWhileOpen() override { Unregister(); }
+    AnswerBoxWhileOpen(const AnswerBoxWhileOpen&) = delete;
+    AnswerBoxWhileOpen& operator=(const AnswerBoxWhileOpen&) = delete;
+
+  protected:
+    int Enter(wxDialog* dialog) override {
+        auto* box = dynamic_cast<wxMessageDialog*>(dialog);
+        if (box == nullptr) {
+            return wxID_NONE;
+        }
+        m_caption = box->GetCaption();
+        m_text = box->GetMessage();
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+
+  private:
+    wxString& m_caption;
+    wxString& m_text;
+};
+
+// The scan log names another car since the press: leaving a map out
+// composes nothing and says so as a press does; the rows, the file and the
+// clipboard stay as they were.
+TEST_F(MapChoice, ALogThatNoLongerNamesTheCarComposesNothing) {
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 3 matching files!\n "));
+    const std::string whole = PostFile();
+    logs.WriteBytes("scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(fixtures::kOtherVin,
+                                                                           {"01", "17", "19"})));
+    ShownRows before;
+    ShownRows after;
+    wxString caption;
+    wxString text;
+    WithPostContents(window, [&](wxCheckListBox& list) {
+        before = RowsShown(list);
+        const AnswerBoxWhileOpen answer(caption, text);
+        MoveTo(list, 1);
+        PressKey(WXK_SPACE);
+        EXPECT_TRUE(ProcessEventsUntil([&] { return !text.empty(); }, 5000)) << "no box";
+        ProcessEventsUntil([&] { return list.IsChecked(1); }, 3000);
+        after = RowsShown(list);
+    });
+    EXPECT_EQ(caption, "Copy Failed! - Error");
+    EXPECT_EQ(text, "Could not validate VIN");
+    EXPECT_EQ(after.texts, before.texts);
+    EXPECT_EQ(after.checked, before.checked);
+    EXPECT_EQ(PostFile(), whole);
+    ExpectClipboardIsThePostFile();
 }
 
 }  // namespace
