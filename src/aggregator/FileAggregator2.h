@@ -42,6 +42,11 @@ class FileAggregator2 {
     // segment; returns that segment's line count.
     int ComposePost(const wxString& logFilePath, const wxString& logFolder,
                     PostLimit limit = PostLimit::Lines(), bool hideIdentifiers = false);
+    // The same composition, kept in memory alone: nothing is written or
+    // copied (SavePostFile writes it). False, with no post, when no map was
+    // found.
+    bool ComposePostText(const wxString& logFilePath, const wxString& logFolder,
+                         PostLimit limit = PostLimit::Lines(), bool hideIdentifiers = false);
     // Composes the last post again, from the same scan log and maps, after a
     // change of the choice of maps; the same as ComposePost otherwise.
     // Returns 0 and does nothing before any post, kVinNotValid when the log

@@ -86,6 +86,19 @@ size_t ExpectedPostBytes(const std::string& logLines, const std::vector<wxString
 
 int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& logFolder,
                                  PostLimit limit, bool hideIdentifiers) {
+    if (!ComposePostText(logFilePath, logFolder, limit, hideIdentifiers)) {
+        return 0;
+    }
+    SavePostFile();
+    const int copied = CopySegment(0);
+    if (copied == kClipboardUnavailable) {
+        return kClipboardUnavailable;
+    }
+    return m_segmentLineCounts.front();
+}
+
+bool FileAggregator2::ComposePostText(const wxString& logFilePath, const wxString& logFolder,
+                                      PostLimit limit, bool hideIdentifiers) {
     m_segments.clear();
     m_segmentLineCounts.clear();
     m_blocks.clear();
@@ -93,7 +106,7 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
     m_unsavedPostPath.clear();
     if (m_mapFiles.empty()) {
         m_post.clear();
-        return 0;
+        return false;
     }
     m_mapChoice.KeepFor(logFilePath, m_mapsMeasuringValues);
     m_composed = {logFilePath, logFolder, m_vin, m_mapFiles, m_mapsMeasuringValues};
@@ -126,13 +139,7 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
 
     m_unsavedPostPath = logFolder + "ChannelMapsPost.txt";
     m_postFilePath = m_unsavedPostPath;
-    SavePostFile();
-
-    const int copied = CopySegment(0);
-    if (copied == kClipboardUnavailable) {
-        return kClipboardUnavailable;
-    }
-    return m_segmentLineCounts.front();
+    return true;
 }
 
 int FileAggregator2::ComposeChosenPost(PostLimit limit, bool hideIdentifiers) {

@@ -1,14 +1,14 @@
 #include "QuillaneApp.h"
 
+#include <wx/filename.h>
 #include <wx/image.h>
 
 #include "ClipboardHandOver.h"
 #include "QuillaneFrame.h"
 #include "UserLanguage.h"
 
-// The toolkit's standard entry: on Windows its WinMain hands the instance,
-// the previous instance and the show command to wxEntry.
-wxIMPLEMENT_APP(QuillaneApp);
+// The process entry (ProcessEntry*.cpp) hands the window's start to wxEntry.
+wxIMPLEMENT_APP_NO_MAIN(QuillaneApp);
 
 bool QuillaneApp::OnInit() {
     wxInitAllImageHandlers();
@@ -16,6 +16,11 @@ bool QuillaneApp::OnInit() {
     UseTheSystemsLanguage();
     // The window hierarchy owns the frame; it is destroyed when closed.
     auto* frame = new QuillaneFrame(nullptr, wxID_ANY);
+    // A scan log the program was started with (dropped on it, opened with
+    // it from the file manager) is in the field, as if picked.
+    if (argc == 2) {
+        frame->PutLogFileInField(wxFileName(argv[1]).GetAbsolutePath());
+    }
     frame->Show(true);
     SetTopWindow(frame);
     return true;

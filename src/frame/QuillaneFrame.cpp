@@ -88,6 +88,10 @@ QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
 
 QuillaneFrame::~QuillaneFrame() = default;
 
+void QuillaneFrame::PutLogFileInField(const wxString& path) {
+    m_logFilePicker->SetPath(path);
+}
+
 void QuillaneFrame::SetWindowBounds(const wxSize& dpi) {
     const wxSize size = WindowSizeFor(dpi);
     SetSizeHints(size, size);  // both at once: in between, the minimum may exceed the maximum

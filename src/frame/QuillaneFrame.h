@@ -26,6 +26,9 @@ class QuillaneFrame : public wxFrame {
     QuillaneFrame(wxWindow* parent, wxWindowID id);
     ~QuillaneFrame() override;
 
+    // Puts the scan log into the file field, as if picked in the dialog.
+    void PutLogFileInField(const wxString& path);
+
     static const wxWindowID ID_RADIOBUTTON1;
     static const wxWindowID ID_RADIOBUTTON2;
     static const wxWindowID ID_COMBOBOX1;

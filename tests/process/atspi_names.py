@@ -127,6 +127,7 @@ def main(argv):
         sys.stdout.reconfigure(encoding="utf-8")
     tree = "--tree" in argv[1:]
     everything = "--all" in argv[1:]
+    values = "--values" in argv[1:]
     title = argv[argv.index("--window") + 1] if "--window" in argv[1:] else None
     app = find_application(APPLICATION, WAIT_SECONDS)
     if app is None:
@@ -159,7 +160,11 @@ def main(argv):
                 if is_check_box(node, states):
                     checked = ("\tchecked" if states.contains(Atspi.StateType.CHECKED)
                                else "\tnot checked")
-                print(f"{role}\t{name}\t{showing}{checked}")
+                # With --values a text field's text too, in a fourth column.
+                value = ""
+                if values and node.get_role() == Atspi.Role.TEXT:
+                    value = "\t" + one_field(Atspi.Text.get_text(node, 0, -1))
+                print(f"{role}\t{name}\t{showing}{checked}{value}")
         except GLib.Error as error:
             print(f"{'  ' * depth}(unreadable: {error.message})", file=sys.stderr)
     return 0

@@ -67,10 +67,11 @@ quit_with_alt_f4() {
 # (or the folder LOGS, when given; so that no first-start question comes)
 # and, where the program has its catalogs beside it in locale/ (Linux), a copy
 # of them, and starts the copy from the current folder, through RUNNER when one is
-# given (Wine for a .exe), with its output in WORK/out.log. Sets `pid` to the
-# started process.
+# given (Wine for a .exe), with its output in WORK/out.log and any further
+# ARGUMENTS on its command line. Sets `pid` to the started process.
 start_program_copy() {
     local program=$1 runner=$2 work=$3 logs=${4:-$3/logs} name
+    local -a arguments=("${@:5}")
     mkdir -p "$work/bin" "$logs"
     name=$(basename "$program")
     cp "$program" "$work/bin/$name"
@@ -79,9 +80,9 @@ start_program_copy() {
     fi
     printf 'LogDirectory: %s/\r\n' "$logs" > "$work/bin/tovrisk.txt"
     if [[ -n $runner ]]; then
-        "$runner" "$work/bin/$name" > "$work/out.log" 2>&1 &
+        "$runner" "$work/bin/$name" "${arguments[@]}" > "$work/out.log" 2>&1 &
     else
-        "$work/bin/$name" > "$work/out.log" 2>&1 &
+        "$work/bin/$name" "${arguments[@]}" > "$work/out.log" 2>&1 &
     fi
     pid=$!
 }

@@ -1,0 +1,176 @@
+#include "CommandLine.h"
+
+#include <wx/cmdline.h>
+#include <wx/msgout.h>
+#include <wx/translation.h>
+
+#include <memory>
+
+namespace {
+
+const wxCmdLineEntryDesc kOptions[] = {
+    {wxCMD_LINE_SWITCH, "h", "help", wxTRANSLATE("show this help and end"), wxCMD_LINE_VAL_NONE,
+     wxCMD_LINE_OPTION_HELP},
+    {wxCMD_LINE_SWITCH, nullptr, "version", wxTRANSLATE("print the version and end"),
+     wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_SWITCH, nullptr, "post",
+     wxTRANSLATE("print the post of LOGFILE without a window, and save it as \"Copy!\" does"),
+     wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_OPTION, nullptr, "mode",
+     wxTRANSLATE("measuring-values or adaptations (the default: adaptations)"),
+     wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_OPTION, nullptr, "log-folder",
+     wxTRANSLATE("the folder of the map files (the default: the one in the settings)"),
+     wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_OPTION, nullptr, "limit",
+     wxTRANSLATE("characters a segment may have, 1000 to 1000000, or 10000-lines (the default: "
+                 "the one in the settings)"),
+     wxCMD_LINE_VAL_STRING, 0},
+    {wxCMD_LINE_SWITCH, nullptr, "hide-identifiers",
+     wxTRANSLATE("show the VIN's serial and the license plate as ******"), wxCMD_LINE_VAL_NONE, 0},
+    {wxCMD_LINE_OPTION, nullptr, "segment", wxTRANSLATE("print segment K alone (from 1)"),
+     wxCMD_LINE_VAL_NUMBER, 0},
+    {wxCMD_LINE_PARAM, nullptr, nullptr, wxTRANSLATE("LOGFILE"), wxCMD_LINE_VAL_STRING,
+     wxCMD_LINE_PARAM_OPTIONAL},
+    {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
+};
+
+// Keeps what the parser would print, so that the caller says it where it
+// should (standard error), in one piece with the usage.
+class KeptMessages : public wxMessageOutput {
+  public:
+    explicit KeptMessages(wxString& text) : m_text(text) {}
+
+  protected:
+    void Output(const wxString& text) override { m_text += text; }
+
+  private:
+    wxString& m_text;
+};
+
+// The parser of the arguments, with "tovrisk" as the program's name.
+class Parser {
+  public:
+    explicit Parser(const std::vector<wxString>& arguments) : m_arguments(arguments) {
+        m_arguments.insert(m_arguments.begin(), "tovrisk");
+        for (wxString& argument : m_arguments) {
+            m_pointers.push_back(const_cast<wxChar*>(static_cast<const wxChar*>(argument.c_str())));
+        }
+        m_parser.SetDesc(kOptions);
+        m_parser.SetSwitchChars("-");
+        m_parser.SetCmdLine(static_cast<int>(m_pointers.size()), m_pointers.data());
+    }
+    wxCmdLineParser& Get() { return m_parser; }
+
+  private:
+    std::vector<wxString> m_arguments;
+    std::vector<wxChar*> m_pointers;
+    wxCmdLineParser m_parser;
+};
+
+CommandLineRequest Usage(const wxString& error) {
+    CommandLineRequest request;
+    request.kind = CommandLineRequest::Kind::Usage;
+    request.error = error;
+    return request;
+}
+
+// "measuring-values" or "adaptations".
+std::optional<bool> ModeNamed(const wxString& name) {
+    if (name == "measuring-values") {
+        return true;
+    }
+    if (name == "adaptations") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+// A number of characters in the limit's range, or "10000-lines".
+std::optional<PostLimit> LimitNamed(const wxString& name) {
+    if (name == "10000-lines") {
+        return PostLimit::Lines();
+    }
+    long characters = 0;
+    if (!name.ToLong(&characters)) {
+        return std::nullopt;
+    }
+    return PostLimit::Characters(characters);
+}
+
+}  // namespace
+
+bool WantsTheWindow(const std::vector<wxString>& arguments) {
+    return arguments.empty() || (arguments.size() == 1 && !arguments.front().StartsWith("-"));
+}
+
+CommandLineRequest ParseCommandLine(const std::vector<wxString>& arguments) {
+    Parser parser(arguments);
+    wxCmdLineParser& line = parser.Get();
+    wxString messages;
+    int parsed = 0;
+    {
+        KeptMessages kept(messages);
+        wxMessageOutput* const previous = wxMessageOutput::Set(&kept);
+        parsed = line.Parse(false);
+        wxMessageOutput::Set(previous);
+    }
+    CommandLineRequest request;
+    if (parsed == -1) {
+        request.kind = CommandLineRequest::Kind::Help;
+        return request;
+    }
+    if (parsed != 0) {
+        return Usage(messages.Trim());
+    }
+    if (line.Found("version")) {
+        request.kind = CommandLineRequest::Kind::Version;
+        return request;
+    }
+    if (line.GetParamCount() > 0) {
+        request.logFile = line.GetParam(0);
+    }
+    if (!line.Found("post")) {
+        // Options of the post without --post are a mistake, not ignored.
+        for (const char* option : {"mode", "log-folder", "limit", "hide-identifiers", "segment"}) {
+            if (line.Found(option)) {
+                return Usage(wxString::Format(_("The option --%s needs --post."), option));
+            }
+        }
+        return request;
+    }
+    request.kind = CommandLineRequest::Kind::Post;
+    if (request.logFile.empty()) {
+        return Usage(_("--post needs the scan log LOGFILE."));
+    }
+    wxString value;
+    if (line.Found("mode", &value)) {
+        request.measuringValues = ModeNamed(value);
+        if (!request.measuringValues) {
+            return Usage(wxString::Format(
+                _("Unknown mode \"%s\": the mode is measuring-values or adaptations."), value));
+        }
+    }
+    if (line.Found("log-folder", &value)) {
+        request.logFolder = value;
+    }
+    if (line.Found("limit", &value)) {
+        request.limit = LimitNamed(value);
+        if (!request.limit) {
+            return Usage(wxString::Format(_("Unknown limit \"%s\": the limit is a number of "
+                                            "characters from 1000 to 1000000, or 10000-lines."),
+                                          value));
+        }
+    }
+    request.hideIdentifiers = line.Found("hide-identifiers");
+    long segment = 0;
+    if (line.Found("segment", &segment)) {
+        request.segment = segment;
+    }
+    return request;
+}
+
+wxString UsageText() {
+    Parser parser({});
+    return parser.Get().GetUsageString();
+}

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# `tovrisk LOGFILE`, as the file manager's "Open With" and a log dropped onto
+# the program start it: the window shows the log in its file field, read as
+# a screen reader reads it (AT-SPI on Linux, Active Accessibility under
+# Wine), and Enter there composes the post of that log. Twice: an absolute
+# path with blanks and letters beyond ASCII, and a path relative to the
+# working folder.
+# Usage: open_log_file.sh PROGRAM [RUNNER MSAA_READER_EXE]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+runner=${2:-}
+reader=${3:-}
+source "$here/window_helpers.sh"
+in_own_session_bus "$runner" "$@"
+
+make_work_folder
+logs="$work/Dovrel Logs für Åsa"
+mkdir -p "$logs" "$work/elsewhere"
+cp "$here/../../examples/logs/"* "$logs/"
+log_name=Log-WVWZZZ1KZAW000123-148210km-92094mi.txt
+failures=()
+
+# The path as the program is given it, and as it shows it: a Windows path
+# under Wine.
+native_path() {
+    if [[ -n $runner ]]; then
+        "$runner" winepath -w "$1" 2>/dev/null | tr -d '\r'
+    else
+        echo "$1"
+    fi
+}
+
+# The text of the file field "Dovrel scan log", as a screen reader reads it.
+field_text() {
+    if [[ -n $runner ]]; then
+        "$runner" "$reader" | tr -d '\r' |
+            awk -F'\t' '$1 == "Edit" && $3 == "Dovrel scan log" { print $5; exit }'
+    else
+        /usr/bin/python3 "$here/atspi_names.py" --values |
+            awk -F'\t' '$1 == "text" && $2 == "Dovrel scan log" { print $4; exit }'
+    fi
+}
+
+# Starts the program with ARGUMENT from the working folder, reads the field,
+# presses Enter in it and answers the result box; ends the program.
+open_with() {
+    local what=$1 argument=$2 expected=$3 window shown box
+    rm -f "$logs/ChannelMapsPost.txt"
+    cd "$work/elsewhere"
+    start_program_copy "$program" "$runner" "$work" "$logs" "$argument"
+    window=$(wait_for_window "$main_title_pattern")
+    if [[ -z $window ]]; then
+        failures+=("$what: no window '$main_title'"); cat "$work/out.log"; return
+    fi
+    shown=$(field_text)
+    echo "$what: the field reads '$shown'"
+    [[ $shown == "$expected" ]] || failures+=("$what: the field reads '$shown', not '$expected'")
+    xdotool windowfocus --sync "$window"
+    xdotool key --clearmodifiers Return
+    box=$(wait_for_window '^Copy Successful$')
+    if [[ -z $box ]]; then
+        failures+=("$what: Enter gave no result box 'Copy Successful'")
+    else
+        xdotool windowfocus --sync "$box" 2>/dev/null || true
+        xdotool key --clearmodifiers Return
+    fi
+    for _ in $(seq 1 100); do
+        [[ -s $logs/ChannelMapsPost.txt ]] && break
+        sleep 0.1
+    done
+    head -n1 "$logs/ChannelMapsPost.txt" 2>/dev/null | grep -q '^AutoScan: WVWZZZ1KZAW000123' ||
+        failures+=("$what: the press composed no post of the log")
+    if quit_with_alt_f4 "$window" "$pid"; then
+        wait "$pid" || true
+    else
+        failures+=("$what: the program did not end after Alt+F4")
+        kill "$pid" 2>/dev/null || true
+    fi
+    pid=""
+}
+
+absolute=$(native_path "$logs/$log_name")
+open_with "an absolute path" "$absolute" "$absolute"
+open_with "a relative path" "../Dovrel Logs für Åsa/$log_name" "$absolute"
+
+if ((${#failures[@]})); then
+    printf 'FAIL: %s\n' "${failures[@]}"
+    exit 1
+fi
+echo "PASS"

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# `tovrisk --post` as a script runs it: without a display, its standard
+# output to a file and to a pipe, the post with line feeds equal to the
+# "ChannelMapsPost.txt" it saves; the clipboard and the settings file
+# untouched; --help, --version, a wrong option and the failures with their
+# exit statuses, each failure leaving an earlier post file as it was.
+# Usage: post_command.sh PROGRAM [RUNNER]   (RUNNER: Wine for a .exe)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+program=$1
+runner=${2:-}
+source "$here/window_helpers.sh"
+
+make_work_folder
+logs="$work/Dovrel Logs"
+mkdir -p "$logs" "$work/elsewhere"
+cp "$here/../../examples/logs/"* "$logs/"
+log="$logs/Log-WVWZZZ1KZAW000123-148210km-92094mi.txt"
+failures=()
+
+mkdir -p "$work/bin"
+cp "$program" "$work/bin/"
+[[ -d $(dirname "$program")/locale ]] && cp -r "$(dirname "$program")/locale" "$work/bin/"
+printf 'LogDirectory: %s/\r\n' "$logs" > "$work/bin/tovrisk.txt"
+copy="$work/bin/$(basename "$program")"
+cp "$work/bin/tovrisk.txt" "$work/settings-before.txt"
+
+# The program without a display, from another working folder.
+tovrisk() {
+    (cd "$work/elsewhere" && env -u DISPLAY -u WAYLAND_DISPLAY ${runner:+"$runner"} "$copy" "$@")
+}
+native() {
+    if [[ -n $runner ]]; then "$runner" winepath -w "$1" 2>/dev/null | tr -d '\r'; else echo "$1"; fi
+}
+expect_status() {
+    local what=$1 wanted=$2 got=$3
+    [[ $got -eq $wanted ]] || failures+=("$what: exit status $got, not $wanted")
+}
+
+# Something else on the clipboard, which must stay there.
+echo "the user's own text" | xclip -selection clipboard
+clipboard_before=$(timeout 5 xclip -o -selection clipboard)
+
+status=0
+tovrisk --post --mode measuring-values "$(native "$log")" >"$work/post.txt" 2>"$work/err.txt" || status=$?
+expect_status "--post to a file" 0 "$status"
+echo "--post to a file: $(cat "$work/err.txt")"
+tr -d '\r' <"$logs/ChannelMapsPost.txt" >"$work/saved.txt"
+cmp -s "$work/post.txt" "$work/saved.txt" ||
+    failures+=("standard output is not ChannelMapsPost.txt with line feeds")
+grep -q '^Found 4 matching files! 86 Lines copied' "$work/err.txt" ||
+    failures+=("standard error does not give the counts: $(cat "$work/err.txt")")
+status=0
+tovrisk --post --mode measuring-values --segment 1 "$(native "$log")" 2>/dev/null | cat >"$work/piped.txt" ||
+    status=$?
+expect_status "--post to a pipe" 0 "$status"
+cmp -s "$work/piped.txt" "$work/saved.txt" || failures+=("the post through a pipe differs")
+[[ $(timeout 5 xclip -o -selection clipboard) == "$clipboard_before" ]] ||
+    failures+=("the clipboard changed")
+cmp -s "$work/bin/tovrisk.txt" "$work/settings-before.txt" || failures+=("tovrisk.txt changed")
+
+status=0
+tovrisk --help >"$work/help.txt" 2>&1 || status=$?
+expect_status "--help" 0 "$status"
+grep -q -- '--post' "$work/help.txt" || failures+=("--help does not list --post")
+status=0
+version=$(tovrisk --version 2>&1) || status=$?
+expect_status "--version" 0 "$status"
+[[ $(echo "$version" | tr -d '\r') == "CM Tovrisk $(project_version)" ]] ||
+    failures+=("--version printed '$version'")
+
+# Each failure: its status and message, nothing on standard output, and the
+# post file as it was.
+printf 'an earlier post\r\n' >"$logs/ChannelMapsPost.txt"
+cp "$logs/ChannelMapsPost.txt" "$work/earlier.txt"
+printf 'Tuesday\r\nAddress 01: Engine\r\n' >"$logs/no-vin.txt"
+while IFS='|' read -r wanted message arguments; do
+    status=0
+    # shellcheck disable=SC2086
+    eval "tovrisk $arguments" >"$work/out.txt" 2>"$work/err.txt" || status=$?
+    expect_status "$arguments" "$wanted" "$status"
+    grep -qF "$message" "$work/err.txt" ||
+        failures+=("$arguments: standard error lacks '$message': $(cat "$work/err.txt")")
+    [[ ! -s $work/out.txt ]] || failures+=("$arguments: printed on standard output")
+    cmp -s "$logs/ChannelMapsPost.txt" "$work/earlier.txt" ||
+        failures+=("$arguments: the earlier post file changed")
+    echo "status $status: $arguments: $(head -n1 "$work/err.txt" | tr -d '\r')"
+done <<LIST
+2|Unknown long option 'frobnicate'|--frobnicate
+2|Unknown mode|--post --mode blocks '$(native "$log")'
+3|Could not read the scan log|--post '$(native "$logs/no-such-log.txt")'
+4|Could not validate VIN|--post '$(native "$logs/no-vin.txt")'
+5|No files with matching VIN found!|--post --log-folder '$(native "$work/elsewhere")' '$(native "$log")'
+6|does not exist.|--post --log-folder '$(native "$work/no-such-folder")' '$(native "$log")'
+7|There is no segment 9: the post has 1 segment.|--post --segment 9 '$(native "$log")'
+LIST
+
+if ((${#failures[@]})); then
+    printf 'FAIL: %s\n' "${failures[@]}"
+    exit 1
+fi
+echo "PASS"
