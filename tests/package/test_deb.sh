@@ -8,6 +8,8 @@ source "$(dirname "$0")/../process/window_helpers.sh"
 deb=$(realpath "$1")
 fail() { echo "FAIL: $*"; exit 1; }
 
+install_missing_packages test_deb desktop-file-utils libglib2.0-bin
+
 make_work_folder
 chmod 755 "$work"
 cleanup() {
@@ -30,10 +32,16 @@ for language in de fr es it pl cs ru nl; do
     catalog=/usr/share/locale/$language/LC_MESSAGES/tovrisk.mo
     [[ -f $catalog ]] || fail "$catalog is missing"
 done
-grep -qx "Exec=tovrisk" /usr/share/applications/tovrisk.desktop || fail "desktop entry runs something else"
-grep -qx "Icon=tovrisk" /usr/share/applications/tovrisk.desktop || fail "desktop entry has no icon"
-if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate /usr/share/applications/tovrisk.desktop || fail "invalid desktop entry"
+# The desktop entry passes the file that "Open With" chose to the program,
+# and is offered for plain text (which scan logs are) without becoming any
+# type's default: the package brings no mimeapps.list or defaults.list.
+entry=/usr/share/applications/tovrisk.desktop
+grep -qx "Exec=tovrisk %f" "$entry" || fail "desktop entry runs something else"
+grep -qx "Icon=tovrisk" "$entry" || fail "desktop entry has no icon"
+grep -qx "MimeType=text/plain;" "$entry" || fail "desktop entry is not offered for text files"
+desktop-file-validate "$entry" || fail "invalid desktop entry"
+if dpkg -L tovrisk | grep -E '/(mimeapps|defaults)\.list$'; then
+    fail "the package sets a default application"
 fi
 
 # An ordinary user, whose settings live in ~/.config/tovrisk/.
@@ -41,6 +49,15 @@ home="$work/home"
 mkdir -p "$home/.config/tovrisk" "$home/logs"
 printf 'LogDirectory: %s/\r\n' "$home/logs" > "$home/.config/tovrisk/tovrisk.txt"
 chown -R nobody:nogroup "$home"
+
+# The user's file manager lists CM Tovrisk among the applications for a
+# plain text file: GLib reads that from the cache of the applications' types,
+# which desktop-file-utils' trigger brought up to date at the install.
+setpriv --reuid=nobody --regid=nogroup --clear-groups \
+    env -i HOME="$home" PATH=/usr/bin:/bin gio mime text/plain >"$work/mime.txt" 2>&1 || true
+sed -n '/^Registered applications:/,/^[^[:space:]]/p' "$work/mime.txt" | grep -qx $'\ttovrisk.desktop' ||
+    { cat "$work/mime.txt"; fail "CM Tovrisk is not among the applications for text/plain"; }
+echo "offered for text/plain: tovrisk.desktop"
 
 setpriv --reuid=nobody --regid=nogroup --clear-groups \
     env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin tovrisk > "$work/out.log" 2>&1 &

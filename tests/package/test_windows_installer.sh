@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Windows installer silently under Wine, checks what it put where
 # (the program, its help page and marker file, the Start-menu shortcut, the
-# entry in the user's list of installed programs), starts the installed
-# program and quits it, then uninstalls silently and checks that the files,
-# the shortcut and the entry are gone while the user's settings stay.
+# entry in the user's list of installed programs, the "Open with" entry of
+# .txt files that leaves their default alone), starts the installed program
+# and quits it, then uninstalls silently and checks that the files, the
+# shortcut and both entries are gone while the user's settings stay.
 # Needs a display. Usage: test_windows_installer.sh SETUP.exe
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -23,8 +24,15 @@ unix_path() {
     "$wine_exec" winepath -u "$1" >"$work/path.txt" 2>/dev/null
     cat "$work/path.txt"
 }
+# The default value of the user's .txt class, empty when there is none.
+txt_default() {
+    if "$wine_exec" reg query 'HKCU\Software\Classes\.txt' /ve >"$work/txt.txt" 2>/dev/null; then
+        tr -d '\r' <"$work/txt.txt"
+    fi
+}
 
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tovrisk'
+app_key='HKCU\Software\Classes\Applications\tovrisk.exe'
 install_dir_win="$(windows_variable LOCALAPPDATA)\\Programs\\Tovrisk"
 install_dir=$(unix_path "$install_dir_win")
 appdata=$(unix_path "$(windows_variable APPDATA)")
@@ -44,6 +52,7 @@ if [[ -f $user_settings ]]; then
     cp "$user_settings" "$saved_settings"
 fi
 
+txt_default_before=$(txt_default)
 echo "== install: $(basename "$setup") ($(stat -c %s "$setup") bytes)"
 timeout 120 "$wine_exec" "$setup" /S >"$work/install.log" 2>&1 || fail "the silent install failed"
 for file in tovrisk.exe tovrisk.installed help/quick-help.html uninstall.exe; do
@@ -59,6 +68,26 @@ for value in "DisplayName REG_SZ CM Tovrisk" "DisplayVersion REG_SZ $(project_ve
     grep -Fq "$value" <(sed -E 's/^ +//; s/ +/ /g' "$work/entry") || fail "uninstall entry lacks: $value"
 done
 echo "uninstall entry: $(grep -c REG_ "$work/entry") values under $key"
+
+# The "Open with" entry: each value under its subkey (reg query /s prints a
+# subkey's full path, with the hive spelt out, then a value a line and a
+# blank line), .txt among the types it opens with empty data, and the
+# command line that passes the file.
+"$wine_exec" reg query "$app_key" /s >"$work/app.txt" 2>/dev/null || fail "no \"Open with\" entry"
+tr -d '\r' <"$work/app.txt" | sed -E 's/^ +//; s/ +/ /g; s/ $//' >"$work/app"
+values_under() { key=$1 awk '$0 == ENVIRON["key"] { inside = 1; next } $0 == "" { inside = 0 } inside' "$work/app"; }
+for expected in "|FriendlyAppName REG_SZ CM Tovrisk" \
+                "\\DefaultIcon|(Default) REG_SZ $install_dir_win\\tovrisk.exe,0" \
+                "\\shell\\open\\command|(Default) REG_SZ \"$install_dir_win\\tovrisk.exe\" \"%1\"" \
+                "\\SupportedTypes|.txt REG_SZ"; do
+    subkey=${app_key/#HKCU/HKEY_CURRENT_USER}${expected%%|*} value=${expected#*|}
+    values_under "$subkey" | grep -Fqx "$value" || fail "\"Open with\" entry lacks $subkey: $value"
+done
+echo "\"Open with\" entry: $(grep -c REG_ "$work/app") values under $app_key"
+# .txt keeps the default program it had: the installer names none for it.
+[[ $(txt_default) == "$txt_default_before" ]] || fail "the installer changed the default of .txt: $(txt_default)"
+if txt_default | grep -qi tovrisk; then fail "Tovrisk is the default of .txt: $(txt_default)"; fi
+echo ".txt files keep their default program"
 
 echo "== start the installed program and quit it"
 mkdir -p "$appdata/tovrisk" "$work/logs"
@@ -83,5 +112,6 @@ done
 [[ ! -e $install_dir ]] || fail "files are left in $install_dir_win: $(find "$install_dir" | tr '\n' ' ')"
 [[ ! -e $shortcut ]] || fail "the Start-menu shortcut is left"
 if "$wine_exec" reg query "$key" >/dev/null 2>&1; then fail "the uninstall entry is left"; fi
+if "$wine_exec" reg query "$app_key" >/dev/null 2>&1; then fail "the \"Open with\" entry is left"; fi
 [[ -f $user_settings ]] || fail "uninstalling removed the user's tovrisk.txt"
-echo "PASS: installed, started, quit and uninstalled; the user's settings stayed"
+echo "PASS: installed, started, quit and uninstalled, both entries removed; the user's settings stayed"
