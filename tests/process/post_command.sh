@@ -38,7 +38,8 @@ expect_status() {
 }
 
 # Something else on the clipboard, which must stay there.
-echo "the user's own text" | xclip -selection clipboard
+# (xclip stays to hold it: its output goes nowhere, so that nothing waits for it.)
+echo "the user's own text" | xclip -selection clipboard >/dev/null 2>&1
 clipboard_before=$(timeout 5 xclip -o -selection clipboard)
 
 status=0
