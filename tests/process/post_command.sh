@@ -4,11 +4,13 @@
 # "ChannelMapsPost.txt" it saves; the clipboard and the settings file
 # untouched; --help, --version, a wrong option and the failures with their
 # exit statuses, each failure leaving an earlier post file as it was.
-# Usage: post_command.sh PROGRAM [RUNNER]   (RUNNER: Wine for a .exe)
+# Last, a failure in German, from the catalog.
+# Usage: post_command.sh PROGRAM CATALOG_FOLDER [RUNNER]   (RUNNER: Wine for a .exe)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
-runner=${2:-}
+catalogs=$2
+runner=${3:-}
 source "$here/window_helpers.sh"
 
 make_work_folder
@@ -95,6 +97,18 @@ done <<LIST
 6|does not exist.|--post --log-folder '$(native "$work/no-such-folder")' '$(native "$log")'
 7|There is no segment 9: the post has 1 segment.|--post --segment 9 '$(native "$log")'
 LIST
+
+# In the user's language, as the window speaks.
+german=$(/usr/bin/python3 -c '
+import gettext, sys
+print(gettext.translation("tovrisk", sys.argv[1], languages=["de"]).gettext(sys.argv[2]) % sys.argv[3])
+' "$catalogs" 'Could not read the scan log "%s".' "$(native "$logs/no-such-log.txt")")
+status=0
+(unset LANGUAGE LC_ALL LC_MESSAGES; LANG=de_DE.UTF-8 tovrisk --post "$(native "$logs/no-such-log.txt")") \
+    >/dev/null 2>"$work/err.txt" || status=$?
+expect_status "in German" 3 "$status"
+echo "in German: $(tr -d '\r' <"$work/err.txt")"
+[[ $(tr -d '\r' <"$work/err.txt") == "$german" ]] || failures+=("the German message is not '$german'")
 
 if ((${#failures[@]})); then
     printf 'FAIL: %s\n' "${failures[@]}"
