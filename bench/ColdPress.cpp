@@ -2,11 +2,14 @@
 // VIN, the addresses and the map discovery, the post composed, written and
 // flushed, the first segment on the clipboard. scripts/bench-cold runs each
 // mode in fresh processes and compares them.
-//   tovrisk_cold_press generate large|typical FOLDER
+//   tovrisk_cold_press generate large|typical|large-post|large-files FOLDER
 //       builds the log folder and writes FOLDER.inputs: the scan log, then
 //       the maps of the post in its order, one file name a line; the folder
 //       also holds the scan logs of other cars and, newest of all, a few
-//       text files without a valid VIN
+//       text files without a valid VIN. large-post is large with ten times
+//       the post (the log and every map ten times as long), large-files is
+//       large with ten times the files: they show whether the cost of a
+//       press grows with the work and no faster
 //   tovrisk_cold_press ours|ours-hidden|ours-charsN|straightforward|floor|floor-atomic FOLDER
 //       one press; prints "name=milliseconds" for its phases and the total.
 //       ours-hidden hides the VIN's serial and the license plates in the
@@ -71,11 +74,35 @@ std::vector<std::string> ReadInputs(const std::string& folder) {
     return inputs;
 }
 
+struct PressFolderSize {
+    const char* name;
+    int total;
+    int addresses;
+    int logLines;
+    int mapLines;
+};
+
+constexpr PressFolderSize kSizes[] = {
+    {"large", 50000, 80, 20000, 5000},
+    {"typical", 5000, 30, 1500, 300},
+    {"large-post", 50000, 80, 200000, 50000},
+    {"large-files", 500000, 80, 20000, 5000},
+};
+
 int Generate(const std::string& size, const std::string& folder) {
+    const PressFolderSize* chosen = nullptr;
+    for (const PressFolderSize& known : kSizes) {
+        if (size == known.name) {
+            chosen = &known;
+        }
+    }
+    if (chosen == nullptr) {
+        std::fprintf(stderr, "unknown folder size: %s\n", size.c_str());
+        return 2;
+    }
     LogFolderGenerator generator{std::filesystem::u8path(folder)};
-    const bool large = size == "large";
-    const std::string log = large ? generator.MakePressFolder(50000, 80, 20000, 5000)
-                                  : generator.MakePressFolder(5000, 30, 1500, 300);
+    const std::string log = generator.MakePressFolder(chosen->total, chosen->addresses,
+                                                      chosen->logLines, chosen->mapLines);
     generator.AddNewerTextFilesWithoutVin();
     FileAggregator2 aggregator;
     aggregator.ReadVin(log);
@@ -159,7 +186,7 @@ int main(int argc, char** argv) {
     }
     if (argc != 3) {
         std::fprintf(stderr,
-                     "usage: %s generate large|typical FOLDER"
+                     "usage: %s generate large|typical|large-post|large-files FOLDER"
                      " | ours|ours-hidden|ours-charsN|straightforward|floor|floor-atomic|newest"
                      " FOLDER\n",
                      argv[0]);

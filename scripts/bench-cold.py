@@ -1,13 +1,21 @@
 """The first press in a fresh process: runs tovrisk_cold_press in fresh
 processes on a large and a typical log folder and prints the rows of the
 cold table. Each mode runs once first, so that the files are in the page
-cache (that warms the disk cache, not the process), then five times; the
-median counts. Every run starts with nothing left to write to the disk.
+cache (that warms the disk cache, not the process), then nine times, the
+modes of a row taking turns, so that a change of the disk's pace meets
+Tovrisk and its floor alike. A cell shows the median of the nine and, in
+brackets, the lowest and the highest: a ratio that moved while the floor's
+range widened moved with the disk, not with the program. The ratio is of the
+medians. Every run starts with nothing left to write to the disk.
+On Linux two more folders, made for the run and removed after it, hold ten
+times the post and ten times the files of the large one; their ratios to
+the floor are set beside the large folder's, measured in the same turns.
 The folders are made by GENERATOR, a native build of the same program
 (PROGRAM itself when none is given): plain files, which Wine would take far
 longer to write; a folder made once serves both builds.
 Usage: bench-cold.py PROGRAM FOLDER [RUNNER [GENERATOR]]   (RUNNER: Wine for the .exe)"""
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -17,7 +25,25 @@ program, root = sys.argv[1], Path(sys.argv[2])
 runner = sys.argv[3:4]
 windows = bool(runner)
 generator = sys.argv[4] if len(sys.argv) > 4 else None
-runs = 5
+# Nine fresh processes a mode, so that a run or two slowed by the disk
+# neither set the median nor go unseen in the range.
+runs = 9
+
+
+class Spread:
+    """The median of one value over the runs, with the lowest and the highest."""
+
+    def __init__(self, values):
+        self.median, self.low, self.high = statistics.median(values), min(values), max(values)
+
+    def __str__(self):
+        return f"{self.median:.0f} ({self.low:.0f}–{self.high:.0f})"
+
+    def ms(self):
+        return f"{self.median:.0f} ms ({self.low:.0f}–{self.high:.0f})"
+
+    def __truediv__(self, other):
+        return self.median / other.median
 
 
 def host_path(path):
@@ -37,24 +63,38 @@ def run(mode, folder):
     return {k: float(v) for k, v in (field.split("=") for field in line.split())}
 
 
-def measure(folder, modes):
-    for mode in modes:
+def measure_together(*groups):
+    """Runs every mode of every (folder, modes) group once, then `runs` times
+    in turn; returns {folder: {mode: {value: Spread}}}."""
+    jobs = [(folder, mode) for folder, modes in groups for mode in modes]
+    for folder, mode in jobs:
         run(mode, folder)
-    results = {mode: [] for mode in modes}
+    results = {job: [] for job in jobs}
     for _ in range(runs):
-        for mode in modes:
-            results[mode].append(run(mode, folder))
-    return {mode: {key: statistics.median(r[key] for r in rs) for key in rs[0]}
-            for mode, rs in results.items()}
+        for folder, mode in jobs:
+            results[(folder, mode)].append(run(mode, folder))
+    measured = {}
+    for (folder, mode), rs in results.items():
+        measured.setdefault(folder, {})[mode] = {key: Spread([r[key] for r in rs])
+                                                 for key in rs[0]}
+    return measured
+
+
+def measure(folder, modes):
+    return measure_together((folder, modes))[folder]
+
+
+def generate(size, folder):
+    if generator:
+        command = [generator, "generate", size, str(folder)]
+    else:
+        command = runner + [program, "generate", size, host_path(folder)]
+    subprocess.run(command, check=True, capture_output=True)
 
 
 for size in ("large", "typical"):
     if not (root / f"{size}.inputs").exists():
-        if generator:
-            command = [generator, "generate", size, str(root / size)]
-        else:
-            command = runner + [program, "generate", size, host_path(root / size)]
-        subprocess.run(command, check=True, capture_output=True)
+        generate(size, root / size)
 
 # The post divided by forum characters, measured in the same alternating
 # runs as the line limit, which it is compared with.
@@ -67,12 +107,60 @@ by_characters = [("ours-chars60000", "60000"), ("ours-chars10000", "10000")]
 def newest_and_hidden(prefix, m, listing):
     ours, hidden, newest, floor = m["ours"], m["ours-hidden"], m["newest"], m["floor"]
     return [(f"{prefix} newest scan log, large (50,000 files), vs one bare listing ({listing})",
-             f"{newest['total']:.0f} ms", f"{floor['listing']:.0f} ms",
+             newest["total"].ms(), floor["listing"].ms(),
              newest["total"] / floor["listing"], "<= 1.5x"),
             (f"{prefix} composition with identifiers hidden, large, vs without "
-             f"(first press {hidden['total']:.0f} vs {ours['total']:.0f} ms)",
-             f"{hidden['compose']:.0f} ms", f"{ours['compose']:.0f} ms",
+             f"(first press {hidden['total']} vs {ours['total']} ms)",
+             hidden["compose"].ms(), ours["compose"].ms(),
              hidden["compose"] / ours["compose"], "<= 1.2x")]
+
+
+# Ten times the post and ten times the files of the large folder, each
+# measured in turns with the large folder itself, so that the ratios set side
+# by side met the same disk. A run of the tenfold post writes and flushes
+# some 190 MB, and making 500,000 files and removing them takes longer than
+# all their runs: nine runs (the fewest a row is trusted with) and the two
+# modes of the ratio keep these rows to about three minutes of scripts/bench.
+# Each folder is made only while its rows run, so that the 500,000 files and
+# the 190 MB post are neither on the disk nor in the page cache beside the
+# other rows.
+tenfold = [("large-post", "ten times the post",
+            "50,000 files, a 200,000-line log and 80 maps of 50,000 lines, some 190 MB"),
+           ("large-files", "ten times the files", "500,000 files, 420,324 lines")]
+
+
+# 500,000 files of one 4 KiB block each and the post's folder with its
+# output and the floor's: about 3 GB while one of them is on the disk.
+tenfold_space = 3e9
+
+
+def tenfold_rows(size, name, detail):
+    folder = root / size
+    free = shutil.disk_usage(root).free
+    if free < tenfold_space:
+        return [(f"5 cold first press, {name}: not measured, {free / 1e9:.1f} GB free in {root}, "
+                 f"{tenfold_space / 1e9:.0f} GB needed", "–", "–", "–", "–")]
+    shutil.rmtree(folder, ignore_errors=True)
+    try:
+        generate(size, folder)
+        m = measure_together((root / "large", ["ours", "floor-atomic"]),
+                             (folder, ["ours", "floor-atomic"]))
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+        (root / f"{size}.inputs").unlink(missing_ok=True)
+    once, ours, atomic = m[root / "large"], m[folder]["ours"], m[folder]["floor-atomic"]
+    once_ratio = once["ours"]["total"] / once["floor-atomic"]["total"]
+    ratio = ours["total"] / atomic["total"]
+    return [(f"5 cold first press, {name} ({detail}), "
+             "vs atomic cold floor, beside the large folder's ratio in the same runs, "
+             f"{once['ours']['total'].ms()} against {once['floor-atomic']['total'].ms()}",
+             ours["total"].ms(), atomic["total"].ms(),
+             f"{ratio:.2f} vs {once_ratio:.2f} at 1x ({ratio / once_ratio:.2f}x)",
+             "10x ratio <= 1.1x the 1x ratio"),
+            (f"5 cold phases, {name}: VIN + discovery + composition",
+             f"{ours['vin']} + {ours['discovery']} + {ours['compose']} ms",
+             f"listing {atomic['listing']} + atomic copy {atomic['copy']} ms",
+             ratio, "(breakdown)")]
 
 
 rows = []
@@ -80,19 +168,19 @@ if windows:
     m = measure(root / "large", ["ours", "ours-hidden", "newest", "floor", "floor-atomic"])
     ours, floor, atomic = m["ours"], m["floor"], m["floor-atomic"]
     rows.append(("6 Wine discovery, large (50,000 files), vs FindFirstFileExW listing",
-                 f"{ours['discovery']:.0f} ms", f"{floor['listing']:.0f} ms",
+                 ours["discovery"].ms(), floor["listing"].ms(),
                  ours["discovery"] / floor["listing"], "<= 1.1x"))
     rows.append(("6 Wine composition, large (420,324 lines), vs atomic save: ReadFile, "
                  "one WriteFile to .partial, FlushFileBuffers, MoveFileExW",
-                 f"{ours['compose']:.0f} ms", f"{atomic['copy']:.0f} ms",
+                 ours["compose"].ms(), atomic["copy"].ms(),
                  ours["compose"] / atomic["copy"], "<= 2x"))
     rows.append(("6 Wine composition, large, vs plain overwrite: ReadFile/WriteFile copy, "
                  "FlushFileBuffers",
-                 f"{ours['compose']:.0f} ms", f"{floor['copy']:.0f} ms",
+                 ours["compose"].ms(), floor["copy"].ms(),
                  ours["compose"] / floor["copy"], "(no target)"))
     rows.append(("6 Wine first press, large: VIN + discovery + composition, vs atomic floor",
-                 f"{ours['vin']:.0f} + {ours['discovery']:.0f} + {ours['compose']:.0f} ms",
-                 f"{atomic['total']:.0f} ms", ours["total"] / atomic["total"], "(no target)"))
+                 f"{ours['vin']} + {ours['discovery']} + {ours['compose']} ms",
+                 atomic["total"].ms(), ours["total"] / atomic["total"], "(no target)"))
     rows += newest_and_hidden("6 Wine", m, "FindFirstFileExW")
 else:
     characters = [mode for mode, _ in by_characters]
@@ -105,28 +193,31 @@ else:
         ours, floor, atomic = m["ours"], m["floor"], m["floor-atomic"]
         rows.append((f"5 cold first press, {name}, vs atomic cold floor (listing, "
                      "one write to .partial, fsync, rename)",
-                     f"{ours['total']:.0f} ms", f"{atomic['total']:.0f} ms",
+                     ours["total"].ms(), atomic["total"].ms(),
                      ours["total"] / atomic["total"], f"<= {target}x"))
         rows.append((f"5 cold first press, {name}, vs plain cold floor (listing, copy, fsync)",
-                     f"{ours['total']:.0f} ms", f"{floor['total']:.0f} ms",
+                     ours["total"].ms(), floor["total"].ms(),
                      ours["total"] / floor["total"], "(no target)"))
         rows.append((f"5 cold phases, {name}: VIN + discovery + composition",
-                     f"{ours['vin']:.0f} + {ours['discovery']:.0f} + {ours['compose']:.0f} ms",
-                     f"listing {floor['listing']:.0f} + copy {floor['copy']:.0f} ms "
-                     f"(atomic {atomic['copy']:.0f} ms)",
+                     f"{ours['vin']} + {ours['discovery']} + {ours['compose']} ms",
+                     f"listing {floor['listing']} + copy {floor['copy']} ms; "
+                     f"atomic copy {atomic['copy']} ms",
                      ours["total"] / atomic["total"], "(breakdown)"))
         for mode, count in by_characters:
             chars = m[mode]
             rows.append((f"5 cold first press, {name}, PostLimit: {count} characters "
-                         f"({chars['segments']:.0f} segments), vs the line limit",
-                         f"{chars['total']:.0f} ms (compose {chars['compose']:.0f})",
-                         f"{ours['total']:.0f} ms (compose {ours['compose']:.0f})",
+                         f"({chars['segments'].median:.0f} segments), vs the line limit",
+                         f"{chars['total'].ms()}, compose {chars['compose']}",
+                         f"{ours['total'].ms()}, compose {ours['compose']}",
                          chars["total"] / ours["total"], "<= 1.1x"))
     ours, straight = large["ours"], large["straightforward"]
     rows.append(("5 cold straightforward way, large, vs Tovrisk",
-                 f"{ours['total']:.0f} ms", f"{straight['total']:.0f} ms",
+                 ours["total"].ms(), straight["total"].ms(),
                  straight["total"] / ours["total"], ">= 20x slower"))
     rows += newest_and_hidden("5 cold", large, "readdir")
+    for size, name, detail in tenfold:
+        rows += tenfold_rows(size, name, detail)
 
 for case, ours, base, ratio, target in rows:
-    print(f"| {case} | {ours} | {base} | {ratio:.2f} | {target} |")
+    ratio = ratio if isinstance(ratio, str) else f"{ratio:.2f}"
+    print(f"| {case} | {ours} | {base} | {ratio} | {target} |")
