@@ -97,28 +97,34 @@ void QuillaneFrame::ShowSegmentSelector(int segmentCount) {
     m_segmentCombo->SetSelection(0);
 }
 
-// Copies the chosen segment again; a post that could not be saved to its
-// file before (held open by another program, say) is written now.
+// Copies the chosen segment again.
 void QuillaneFrame::RepeatAndReport() {
-    m_aggregator.SavePostFile();
-    if (!m_aggregator.m_segmented) {
-        const int lines = m_aggregator.CopySegment(0);
-        if (lines == FileAggregator2::kClipboardUnavailable) {
-            ReportClipboardUnavailable();
-        } else {
-            Report(LinesCopiedExclaimed(lines), kSuccessCaption);
-        }
+    const int segment = m_aggregator.m_segmented ? m_segmentCombo->GetSelection() : 0;
+    const int lines = CopySegmentOfThePost(segment);
+    if (lines == FileAggregator2::kClipboardUnavailable) {
         return;
     }
-    const int segment = m_segmentCombo->GetSelection();
+    if (!m_aggregator.m_segmented) {
+        Report(LinesCopiedExclaimed(lines), kSuccessCaption);
+        return;
+    }
+    Report(CopiedFromSegment(segment + 1) + "\n" + LinesCopiedExclaimed(lines), kSuccessCaption);
+}
+
+// Copies a segment (from 0) of the last composed post and remembers it as
+// the one copied last; a post that could not be saved to its file before
+// (held open by another program, say) is written now. A clipboard that
+// cannot be opened is reported; returns the segment's line count.
+int QuillaneFrame::CopySegmentOfThePost(int segment) {
+    m_aggregator.SavePostFile();
     const int lines = m_aggregator.CopySegment(segment);
     if (lines == FileAggregator2::kClipboardUnavailable) {
         ReportClipboardUnavailable();
-        return;
+        return lines;
     }
     m_lastCopiedSegment = segment;
     EnableCopyNextSegment();
-    Report(CopiedFromSegment(segment + 1) + "\n" + LinesCopiedExclaimed(lines), kSuccessCaption);
+    return lines;
 }
 
 // A map checked or unchecked in Post Contents: the post of the same scan log

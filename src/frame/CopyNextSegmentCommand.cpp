@@ -19,17 +19,13 @@ void QuillaneFrame::OnCopyNextSegment(wxCommandEvent& WXUNUSED(event)) {
         PressCopy();
         return;
     }
-    m_aggregator.SavePostFile();
     const int segment = m_lastCopiedSegment + 1;
     const int segments = static_cast<int>(m_aggregator.m_segments.size());
-    const int lines = m_aggregator.CopySegment(segment);
+    const int lines = CopySegmentOfThePost(segment);
     if (lines == FileAggregator2::kClipboardUnavailable) {
-        ReportClipboardUnavailable();
         return;
     }
-    m_lastCopiedSegment = segment;
     m_segmentCombo->SetSelection(segment);
-    EnableCopyNextSegment();
     Report(CopiedSegmentOf(segment + 1, segments) + "\n" + LinesCopiedExclaimed(lines),
            kSuccessCaption);
 }

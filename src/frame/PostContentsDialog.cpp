@@ -50,10 +50,8 @@ std::vector<PostContentsRow> PostContentsDialog::RowsOf(const FileAggregator2& p
         }
     }
     // Blocks of a post composed without a search (none in the program).
-    for (; piece < post.m_blocks.size(); ++piece) {
-        rows.push_back({BlockRowText(post, piece), wxString(), true});
-        lines += post.m_blocks[piece].lines;
-        length += post.BlockLength(piece);
+    while (piece < post.m_blocks.size()) {
+        addRowsOfBlock(post.m_blocks[piece].block, wxString());
     }
     rows.push_back({wxString::Format(_("Total: %s, %s, %s"),
                                      SegmentsText(static_cast<int>(post.m_segments.size())),

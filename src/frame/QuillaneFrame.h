@@ -93,6 +93,7 @@ class QuillaneFrame : public wxFrame {
     void OnCopy(wxCommandEvent& event);
     void ComposeAndReport();
     void RepeatAndReport();
+    int CopySegmentOfThePost(int segment);
     void ShowSegmentSelector(int segmentCount);
     void ShowComposedPost();
 

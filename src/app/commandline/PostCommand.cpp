@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "CopyReports.h"
+#include "CountTexts.h"
 #include "FileAggregator2.h"
 #include "PlatformPaths.h"
 #include "Settings.h"
@@ -63,22 +65,14 @@ int LineFeeds(const std::string& text) {
 // The counts as a press reports them, on one line.
 wxString CountsOf(const FileAggregator2& post, int files, const CommandLineRequest& request,
                   int lines) {
-    const wxString found = wxString::Format(
-        wxPLURAL("Found %d matching files!", "Found %d matching files!", files), files);
+    using namespace copy_reports;
     if (request.segment) {
-        return found + " " +
-               wxString::Format(_("Successfully copied from segment: %d."),
-                                static_cast<int>(*request.segment)) +
-               " " +
-               wxString::Format(wxPLURAL("%d Lines copied!", "%d Lines copied!", lines), lines);
+        return FoundFiles(files, 0) + " " + CopiedFromSegment(static_cast<int>(*request.segment)) +
+               " " + LinesCopiedExclaimed(lines);
     }
-    const int segments = static_cast<int>(post.m_segments.size());
-    wxString counts =
-        found + " " +
-        wxString::Format(wxPLURAL("%d Lines copied", "%d Lines copied", lines), lines);
-    if (segments > 1) {
-        counts += " (" +
-                  wxString::Format(wxPLURAL("%d segment", "%d segments", segments), segments) + ")";
+    wxString counts = FoundFiles(files, 0) + " " + LinesCopied(lines);
+    if (post.m_segmented) {
+        counts += " (" + SegmentsText(static_cast<int>(post.m_segments.size())) + ")";
     }
     return counts;
 }
