@@ -265,6 +265,17 @@ void Composition_Floor(benchmark::State& state) {
     }
 }
 
+// The same bytes saved as a post must be saved, so that a press can never
+// leave half a post behind: one write to a new "<name>.partial", flushed to
+// the disk, then renamed over the old file.
+void Composition_FloorAtomic(benchmark::State& state) {
+    CompositionFolder& f = Composition();
+    const std::string output = f.folder.FolderWithSeparator() + "floor-atomic.out";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CopyBytesIntoOneAtomicFile(f.inputs, output));
+    }
+}
+
 }  // namespace
 
 // The fast cases are repeated and reported by their median, as this
@@ -300,6 +311,10 @@ BENCHMARK(Composition_UncheckOneMap)
     ->ReportAggregatesOnly();
 BENCHMARK(Composition_Straightforward)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Composition_Floor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(Composition_FloorAtomic)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -40,11 +40,11 @@
 #include <vector>
 
 #include "Baselines.h"
+#include "ClipboardHandOver.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
 #include "NewestScanLog.h"
 #include "PostLimit.h"
-#include "PressWithoutWindow.h"
 #include "ReferenceDiscovery.h"
 
 namespace {
@@ -115,20 +115,30 @@ int Generate(const std::string& size, const std::string& folder) {
     return 0;
 }
 
+// The press's steps one by one, as ComposePost takes them, so that the
+// composition's time shows its parts: the text, the save and the copy.
 void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers) {
-    const std::string log = ReadInputs(folder).front();
+    const wxString log = wxString::FromUTF8(ReadInputs(folder).front());
+    const wxString logFolder = wxString::FromUTF8(Separated(folder));
     const auto start = Clock::now();
-    auto vin = start;
-    auto discovery = start;
     FileAggregator2 aggregator;
-    const int lines = PressWithoutWindow(
-        aggregator, log, Separated(folder), true, limit, hideIdentifiers,
-        [&](PressStep step) { (step == PressStep::kVin ? vin : discovery) = Clock::now(); });
+    aggregator.ReadVin(log);
+    const auto vin = Clock::now();
+    aggregator.FindMapFiles(log, logFolder, true);
+    const auto discovery = Clock::now();
+    aggregator.ComposePostText(log, logFolder, limit, hideIdentifiers);
+    const auto text = Clock::now();
+    aggregator.SavePostFile();
+    const auto saved = Clock::now();
+    const int lines = aggregator.CopySegment(0);
     const auto composed = Clock::now();
-    std::printf("vin=%.1f discovery=%.1f compose=%.1f total=%.1f lines=%d segments=%zu\n",
-                Milliseconds(start, vin), Milliseconds(vin, discovery),
-                Milliseconds(discovery, composed), Milliseconds(start, composed), lines,
-                aggregator.m_segments.size());
+    std::printf(
+        "vin=%.1f discovery=%.1f text=%.1f save=%.1f copy=%.1f compose=%.1f total=%.1f"
+        " lines=%d segments=%zu\n",
+        Milliseconds(start, vin), Milliseconds(vin, discovery), Milliseconds(discovery, text),
+        Milliseconds(text, saved), Milliseconds(saved, composed),
+        Milliseconds(discovery, composed), Milliseconds(start, composed), lines,
+        aggregator.m_segments.size());
 }
 
 // Fails when nothing is found, so that the row never times an empty search.
@@ -221,6 +231,8 @@ int main(int argc, char** argv) {
     new wxButton(window, wxID_ANY, "Copy!");
     window->Show();
     wxTheApp->Yield();
+    // As the program does once its window is up.
+    PrepareClipboardForFirstCopy();
     int status = 0;
     if (mode == "straightforward") {
         Straightforward(folder);

@@ -63,21 +63,38 @@ def run(mode, folder):
     return {k: float(v) for k, v in (field.split("=") for field in line.split())}
 
 
+# The straightforward way takes some 40 s a run on the large folder and is
+# some 300 times slower than its target asks: three runs, in turn with the
+# others, show its spread; nine would add five minutes to scripts/bench and
+# could not move its ratio past the target. Its first run is not repeated
+# for the page cache, which the other modes of its folder have filled.
+runs_of = {"straightforward": 3}
+
+
 def measure_together(*groups):
     """Runs every mode of every (folder, modes) group once, then `runs` times
-    in turn; returns {folder: {mode: {value: Spread}}}."""
+    in turn (fewer for a mode in runs_of); returns
+    {folder: {mode: {value: Spread}}}."""
     jobs = [(folder, mode) for folder, modes in groups for mode in modes]
     for folder, mode in jobs:
-        run(mode, folder)
+        if mode not in runs_of:
+            run(mode, folder)
     results = {job: [] for job in jobs}
-    for _ in range(runs):
+    for turn in range(runs):
         for folder, mode in jobs:
-            results[(folder, mode)].append(run(mode, folder))
+            if turn < runs_of.get(mode, runs):
+                results[(folder, mode)].append(run(mode, folder))
     measured = {}
     for (folder, mode), rs in results.items():
         measured.setdefault(folder, {})[mode] = {key: Spread([r[key] for r in rs])
                                                  for key in rs[0]}
     return measured
+
+
+def phases(ours):
+    """A press's phases: the composition split into its text, the save and the copy."""
+    return (f"{ours['vin']} + {ours['discovery']} + {ours['compose']} "
+            f"({ours['text']} + {ours['save']} + {ours['copy']}) ms")
 
 
 def measure(folder, modes):
@@ -108,7 +125,7 @@ def newest_and_hidden(prefix, m, listing):
     ours, hidden, newest, floor = m["ours"], m["ours-hidden"], m["newest"], m["floor"]
     return [(f"{prefix} newest scan log, large (50,000 files), vs one bare listing ({listing})",
              newest["total"].ms(), floor["listing"].ms(),
-             newest["total"] / floor["listing"], "<= 1.5x"),
+             newest["total"] / floor["listing"], "<= 1.25x"),
             (f"{prefix} composition with identifiers hidden, large, vs without "
              f"(first press {hidden['total']} vs {ours['total']} ms)",
              hidden["compose"].ms(), ours["compose"].ms(),
@@ -157,8 +174,8 @@ def tenfold_rows(size, name, detail):
              ours["total"].ms(), atomic["total"].ms(),
              f"{ratio:.2f} vs {once_ratio:.2f} at 1x ({ratio / once_ratio:.2f}x)",
              "10x ratio <= 1.1x the 1x ratio"),
-            (f"5 cold phases, {name}: VIN + discovery + composition",
-             f"{ours['vin']} + {ours['discovery']} + {ours['compose']} ms",
+            (f"5 cold phases, {name}: VIN + discovery + composition (text + save + copy)",
+             phases(ours),
              f"listing {atomic['listing']} + atomic copy {atomic['copy']} ms",
              ratio, "(breakdown)")]
 
@@ -178,9 +195,10 @@ if windows:
                  "FlushFileBuffers",
                  ours["compose"].ms(), floor["copy"].ms(),
                  ours["compose"] / floor["copy"], "(no target)"))
-    rows.append(("6 Wine first press, large: VIN + discovery + composition, vs atomic floor",
-                 f"{ours['vin']} + {ours['discovery']} + {ours['compose']} ms",
-                 atomic["total"].ms(), ours["total"] / atomic["total"], "(no target)"))
+    rows.append(("6 Wine first press, large: VIN + discovery + composition (text + save + copy), "
+                 "vs atomic floor",
+                 phases(ours),
+                 atomic["total"].ms(), ours["total"] / atomic["total"], "<= 1.25x"))
     rows += newest_and_hidden("6 Wine", m, "FindFirstFileExW")
 else:
     characters = [mode for mode, _ in by_characters]
@@ -188,7 +206,7 @@ else:
                     ["ours", "ours-hidden", "newest", *characters, "floor", "floor-atomic",
                      "straightforward"])
     typical = measure(root / "typical", ["ours", *characters, "floor", "floor-atomic"])
-    for name, m, target in (("large (50,000 files, 420,324 lines)", large, 1.5),
+    for name, m, target in (("large (50,000 files, 420,324 lines)", large, 1.25),
                             ("typical (5,000 files, 10,616 lines)", typical, 1.25)):
         ours, floor, atomic = m["ours"], m["floor"], m["floor-atomic"]
         rows.append((f"5 cold first press, {name}, vs atomic cold floor (listing, "
@@ -198,8 +216,8 @@ else:
         rows.append((f"5 cold first press, {name}, vs plain cold floor (listing, copy, fsync)",
                      ours["total"].ms(), floor["total"].ms(),
                      ours["total"] / floor["total"], "(no target)"))
-        rows.append((f"5 cold phases, {name}: VIN + discovery + composition",
-                     f"{ours['vin']} + {ours['discovery']} + {ours['compose']} ms",
+        rows.append((f"5 cold phases, {name}: VIN + discovery + composition (text + save + copy)",
+                     phases(ours),
                      f"listing {floor['listing']} + copy {floor['copy']} ms; "
                      f"atomic copy {atomic['copy']} ms",
                      ours["total"] / atomic["total"], "(breakdown)"))
@@ -211,7 +229,7 @@ else:
                          f"{ours['total'].ms()}, compose {ours['compose']}",
                          chars["total"] / ours["total"], "<= 1.1x"))
     ours, straight = large["ours"], large["straightforward"]
-    rows.append(("5 cold straightforward way, large, vs Tovrisk",
+    rows.append((f"5 cold straightforward way, large, vs Tovrisk ({runs_of['straightforward']} runs)",
                  ours["total"].ms(), straight["total"].ms(),
                  straight["total"] / ours["total"], ">= 20x slower"))
     rows += newest_and_hidden("5 cold", large, "readdir")

@@ -30,14 +30,21 @@ startup = dict(line.split() for line in (out / "startup.txt").read_text().splitl
 rows = []
 d_ours, d_naive, d_floor = ms("Discovery_Ours"), ms("Discovery_Naive"), ms("Discovery_Floor")
 rows.append(("1 discovery vs naive (50,000 files, 40 addresses)", f"{d_ours:.1f} ms", f"{d_naive:.1f} ms", d_naive / d_ours, ">= 20x faster"))
-rows.append(("1 discovery vs floor (bare readdir)", f"{d_ours:.1f} ms", f"{d_floor:.1f} ms", d_ours / d_floor, "<= 1.5x"))
+rows.append(("1 discovery vs floor (bare readdir)", f"{d_ours:.1f} ms", f"{d_floor:.1f} ms", d_ours / d_floor, "<= 1.25x"))
 newest = runs["Newest_Ours"]
 n_ours = ms("Newest_Ours")
 rows.append((f"1 newest scan log (50,000 files, {newest['logsWithVin']:.0f} logs with a VIN line, found as the {newest['rank']:.0f}th newest .txt) vs one bare listing of the folder (readdir)",
-             f"{n_ours:.1f} ms", f"{d_floor:.1f} ms", n_ours / d_floor, "<= 1.5x"))
+             f"{n_ours:.1f} ms", f"{d_floor:.1f} ms", n_ours / d_floor, "<= 1.25x"))
 c_ours, c_straight, c_floor = ms("Composition_Ours"), ms("Composition_Straightforward"), ms("Composition_Floor")
 rows.append(("2 composition vs straightforward (~400,000 lines)", f"{c_ours:.0f} ms", f"{c_straight:.0f} ms", c_straight / c_ours, ">= 10x faster"))
-rows.append(("2 composition vs floor (byte copy)", f"{c_ours:.0f} ms", f"{c_floor:.0f} ms", c_ours / c_floor, "<= 3x"))
+# The post is saved so that a press never leaves half of it behind: its
+# floor saves the bytes the same way (one write to .partial, flushed, then
+# renamed). The copy that leaves its bytes to the system's cache is beside it.
+c_atomic = ms("Composition_FloorAtomic")
+rows.append(("2 composition vs floor (byte copy saved as the post is: one write to .partial, fsync, rename)",
+             f"{c_ours:.0f} ms", f"{c_atomic:.0f} ms", c_ours / c_atomic, "<= 2x"))
+rows.append(("2 composition vs byte copy left in the system's cache (fwrite, no flush)",
+             f"{c_ours:.0f} ms", f"{c_floor:.0f} ms", c_ours / c_floor, "(no target)"))
 c_hidden = ms("Composition_OursHidden")
 rows.append(("2 composition with identifiers hidden (VIN serial, license plates) vs without",
              f"{c_hidden:.0f} ms", f"{c_ours:.0f} ms", c_hidden / c_ours, "<= 1.2x"))
@@ -51,10 +58,10 @@ rows.append((f"2 one map of the 80 unchecked in Post Contents, the post of {runs
              f"{c_uncheck:.0f} ms", f"{c_press:.0f} ms", c_uncheck / c_press, "<= 1.1x"))
 m_ours, post = memory("ours")
 m_straight, _ = memory("straightforward")
-rows.append((f"3 peak memory above rest / post size ({post / 1e6:.1f} MB)", f"{m_ours:.2f}x", f"{m_straight:.2f}x", m_ours, "<= 1.5x"))
+rows.append((f"3 peak memory above rest / post size ({post / 1e6:.1f} MB)", f"{m_ours:.2f}x", f"{m_straight:.2f}x", m_ours, "<= 1.3x"))
 m_chars, post_chars = memory("ours-chars10000")
 rows.append((f"3 peak memory, PostLimit: 10000 characters, above rest / post size ({post_chars / 1e6:.1f} MB), vs the line limit",
-             f"{m_chars:.2f}x", f"{m_ours:.2f}x", m_chars, "<= 1.5x"))
+             f"{m_chars:.2f}x", f"{m_ours:.2f}x", m_chars, "<= 1.3x"))
 s_ours, s_min = float(startup["tovrisk"]), float(startup["minimal"])
 rows.append(("4 start-up to window shown vs minimal frame", f"{s_ours * 1000:.0f} ms", f"{s_min * 1000:.0f} ms", s_ours / s_min, "<= 1.1x"))
 

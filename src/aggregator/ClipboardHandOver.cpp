@@ -7,6 +7,11 @@
 #include <wx/dataobj.h>
 #endif
 
+void PrepareClipboardForFirstCopy() {
+    // The toolkit makes its clipboard object at its first use.
+    static_cast<void>(wxTheClipboard);
+}
+
 #ifdef __WXGTK__
 
 namespace {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -211,7 +212,9 @@ std::vector<wxString> ListWithSystemListing(const wxString& folder, const wxStri
         if (rawName[0] == '.') {
             continue;  // hidden, and "." and ".."
         }
-        if (asciiNeedle && std::strstr(rawName, needleBytes.c_str()) == nullptr) {
+        // The standard library's find looks for the first byte with memchr,
+        // several times faster here than strstr's general search.
+        if (asciiNeedle && std::string_view(rawName).find(needleBytes) == std::string_view::npos) {
             continue;
         }
         if (!IsPlainFile(folderFd, *entry)) {

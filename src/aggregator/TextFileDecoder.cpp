@@ -167,6 +167,44 @@ bool HasUtf8ByteOrderMark(const unsigned char* bytes, size_t size) {
     return size >= 4 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
 }
 
+// The number of lines of bytes that are post text as they are: valid UTF-8
+// with no byte-order mark, no NUL, and every line ended by CR LF but
+// perhaps the last; -1 for any other bytes, which must be decoded. One pass,
+// eight bytes at a time where the text is plain.
+int LinesOfPostText(const char* chars, size_t size) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(chars);
+    if (MayStartWithByteOrderMark(bytes, size)) {
+        return -1;  // the decoding decides what such a start is
+    }
+    int lines = 0;
+    for (size_t i = 0; i < size;) {
+        if (i + 8 <= size && IsPlainText(EightBytesAt(bytes + i))) {
+            i += 8;
+            continue;
+        }
+        const unsigned char byte = bytes[i];
+        if (byte >= 0x80) {
+            std::uint32_t cp = 0;
+            const size_t length = DecodeMultiByte(bytes, i, size, cp);
+            if (length == 0) {
+                return -1;
+            }
+            i += length;
+        } else if (byte == '\r') {
+            if (i + 1 == size || bytes[i + 1] != '\n') {
+                return -1;
+            }
+            ++lines;
+            i += 2;
+        } else if (byte == '\n' || byte == 0) {
+            return -1;  // a line feed alone, or a NUL
+        } else {
+            ++i;
+        }
+    }
+    return size > 0 && bytes[size - 1] != '\n' ? lines + 1 : lines;
+}
+
 // The toolkit's way, for everything but plain UTF-8: decode by the
 // byte-order mark or in the user's ANSI code page, then split the text as
 // wxTextFile does.
@@ -254,33 +292,61 @@ int TextFileDecoder::AppendBytes(const char* bytes, size_t size, PostOutput& out
 }
 
 int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
-    if (!ReadWholeFile(path, m_bytes, m_size)) {
+    wxFile file;
+    size_t length = 0;
+    if (!OpenWholeFile(path, file, length)) {
         return 0;
     }
-    out.Expect(m_size);
+    out.Expect(length);
+    // Read straight to the end of the post: a file in UTF-8 whose lines end
+    // with CR LF, the common case, is its own post text and stays there, so
+    // its bytes are copied once, by the system, and looked at once.
+    const size_t begin = out.utf8.size();
+    out.utf8.resize(begin + length);
+    size_t got = 0;
+    if (!ReadInto(file, &out.utf8[begin], length, got)) {
+        out.utf8.resize(begin);
+        return 0;
+    }
+    out.utf8.resize(begin + got);
+    const int lines = LinesOfPostText(out.utf8.data() + begin, got);
+    if (lines >= 0) {
+        if (got > 0 && out.utf8.back() != '\n') {
+            out.utf8 += "\r\n";  // the last line had no line end
+        }
+        return lines;
+    }
+    // Any other file is moved to the reused buffer and decoded from there.
+    GrowLargeBuffer(m_bytes, got);
+    std::memcpy(m_bytes.data(), out.utf8.data() + begin, got);
+    m_size = got;
+    out.utf8.resize(begin);
     return AppendBytes(m_bytes.data(), m_size, out);
 }
-// Reads the file into the reused buffer, as the toolkit's ReadAll does:
-// its length first, then until that many bytes or the end arrive.
-bool TextFileDecoder::ReadWholeFile(const wxString& path, std::vector<char>& bytes, size_t& size) {
-    size = 0;
+
+bool TextFileDecoder::OpenWholeFile(const wxString& path, wxFile& file, size_t& length) {
     if (path.empty() || IsSomethingOtherThanAFile(path)) {
         return false;
     }
     // A file that is gone, locked by another program or not readable is
     // named, with the system's reason, by the toolkit's error.
-    wxFile file;
     if (!file.Open(path)) {
         return false;
     }
-    const wxFileOffset length = file.Length();
-    if (length < 0) {
+    const wxFileOffset size = file.Length();
+    if (size < 0) {
         return false;
     }
-    const auto wanted = static_cast<size_t>(length);
-    GrowLargeBuffer(bytes, wanted);
-    while (size < wanted) {
-        const ssize_t got = file.Read(bytes.data() + size, wanted - size);
+    length = static_cast<size_t>(size);
+    return true;
+}
+
+// As the toolkit's ReadAll does: until `length` bytes or the end arrive;
+// `size` is the number of bytes read. False when the file could not be read.
+bool TextFileDecoder::ReadInto(wxFile& file, char* bytes, size_t length, size_t& size) {
+    size = 0;
+    while (size < length) {
+        const ssize_t got = file.Read(bytes + size, length - size);
         if (got == wxInvalidOffset) {
             size = 0;
             return false;
@@ -291,4 +357,16 @@ bool TextFileDecoder::ReadWholeFile(const wxString& path, std::vector<char>& byt
         size += static_cast<size_t>(got);
     }
     return true;
+}
+
+// Reads the file into the reused buffer: its length first, then its bytes.
+bool TextFileDecoder::ReadWholeFile(const wxString& path, std::vector<char>& bytes, size_t& size) {
+    size = 0;
+    wxFile file;
+    size_t length = 0;
+    if (!OpenWholeFile(path, file, length)) {
+        return false;
+    }
+    GrowLargeBuffer(bytes, length);
+    return ReadInto(file, bytes.data(), length, size);
 }

@@ -23,6 +23,8 @@ bool QuillaneApp::OnInit() {
     }
     frame->Show(true);
     SetTopWindow(frame);
+    // Once the window is shown and the program waits for the user.
+    CallAfter(&PrepareClipboardForFirstCopy);
     return true;
 }
 

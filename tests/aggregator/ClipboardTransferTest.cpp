@@ -8,6 +8,8 @@
 
 #include "ClipboardTesting.h"
 #include "FileAggregator2.h"
+#include "ScanFixtures.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -86,6 +88,35 @@ TEST_F(ClipboardTransfer, ReportsAClipboardThatCannotBeOpened) {
 
     EXPECT_EQ(result, FileAggregator2::kClipboardUnavailable);
     EXPECT_EQ(ReadClipboardText(), "second\n");
+}
+
+// A post of 10 MB in one segment (one map of 10,000 long lines, letters of
+// two, three and four bytes among them), composed, saved and copied as a
+// press does: what a program pastes is the file, byte for byte.
+TEST(ClipboardTransferOfALongPost, HandsOverTheSavedFileByteForByte) {
+    TempFolder folder;
+    const std::string kVin = fixtures::kVin;
+    std::string map;
+    const std::string padding(980, 'x');
+    for (int n = 0; n < 10000; ++n) {
+        map += "Öl 90°C – 🚗 row " + std::to_string(n) + " " + padding + "\r\n";
+    }
+    FileAggregator2 aggregator;
+    aggregator.m_vin = kVin;
+    aggregator.m_mapFiles = {folder.WriteBytes("blockmap-01-" + kVin + ".csv", map)};
+    const wxString log = folder.WriteBytes("scan.txt", "VIN: " + kVin + "\r\nAddress 01:\r\n");
+
+    ASSERT_EQ(aggregator.ComposePost(log, folder.Folder()), 10010);
+    ASSERT_EQ(aggregator.m_segments.size(), 1U);
+    const std::string saved = ReadFileBytes(folder.Path() / "ChannelMapsPost.txt");
+    ASSERT_GT(saved.size(), 10000000U);
+
+    const wxString pasted = ReadClipboardText();
+    EXPECT_TRUE(AsSavedPost(pasted) == saved) << "the clipboard differs from the file";
+#ifdef __WINDOWS__
+    EXPECT_TRUE(RawWindowsClipboardText() == wxString::FromUTF8(saved).ToStdWstring())
+        << "Windows' own text differs from the file";
+#endif
 }
 
 #ifdef __WINDOWS__
