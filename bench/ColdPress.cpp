@@ -136,9 +136,8 @@ void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers) {
         "vin=%.1f discovery=%.1f text=%.1f save=%.1f copy=%.1f compose=%.1f total=%.1f"
         " lines=%d segments=%zu\n",
         Milliseconds(start, vin), Milliseconds(vin, discovery), Milliseconds(discovery, text),
-        Milliseconds(text, saved), Milliseconds(saved, composed),
-        Milliseconds(discovery, composed), Milliseconds(start, composed), lines,
-        aggregator.m_segments.size());
+        Milliseconds(text, saved), Milliseconds(saved, composed), Milliseconds(discovery, composed),
+        Milliseconds(start, composed), lines, aggregator.m_segments.size());
 }
 
 // Fails when nothing is found, so that the row never times an empty search.

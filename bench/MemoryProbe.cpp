@@ -15,6 +15,7 @@
 #include <string>
 
 #include "Baselines.h"
+#include "ClipboardHandOver.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
 #include "PostLimit.h"
@@ -66,6 +67,8 @@ int main(int argc, char** argv) {
         aggregator.m_vin = LogFolderGenerator::kVin;
         aggregator.FindMapFiles(log, folder.FolderWithSeparator(), true);
 
+        // As the program does once its window is up, before any press.
+        PrepareClipboardForFirstCopy();
         ResetPeak();
         const long rest = StatusKiB("VmRSS:");
         std::vector<wxString> segments;

@@ -34,7 +34,8 @@ class SegmentTextObject : public wxTextDataObject {
         if (format != wxDF_UNICODETEXT) {
             return wxTextDataObject::GetDataSize(format);
         }
-        return m_bytes.size() - static_cast<size_t>(std::count(m_bytes.begin(), m_bytes.end(), '\r'));
+        return m_bytes.size() -
+               static_cast<size_t>(std::count(m_bytes.begin(), m_bytes.end(), '\r'));
     }
     // The UTF-8 bytes without their CRs: every CR of the post is the one of
     // a CR LF, so what is left ends each line with a line feed.

@@ -12,20 +12,15 @@
 namespace {
 
 #ifndef __WINDOWS__
-constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
-
-// A room that holds whole 2 MiB blocks has them asked to be huge pages (one
-// fault each). A smaller room is faulted in by the kernel in one pass
+// Fresh memory is faulted in by the kernel in one pass
 // (MADV_POPULATE_WRITE, Linux 5.14; older kernels refuse it and the first
-// touch does the work as before).
+// touch does the work as before). Huge pages were tried and left: asking for
+// them makes the kernel gather free 2 MiB blocks at the first touch, which on
+// a machine whose memory is full of the page cache took from 100 to 350 ms
+// for a post of 190 MB, against a steady 150 ms in small pages, and the save
+// of that post from them took longer too.
 void PrepareFreshMemory(char* data, std::size_t size) {
     const auto address = reinterpret_cast<std::uintptr_t>(data);
-    const auto hugeBegin = (address + kHugePage - 1) & ~(kHugePage - 1);
-    const auto hugeEnd = (address + size) & ~(kHugePage - 1);
-    if (hugeEnd > hugeBegin) {
-        madvise(reinterpret_cast<void*>(hugeBegin), hugeEnd - hugeBegin, MADV_HUGEPAGE);
-        return;
-    }
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const auto begin = (address + page - 1) & ~(page - 1);
     const auto end = (address + size) & ~(page - 1);

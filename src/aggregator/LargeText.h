@@ -7,8 +7,7 @@
 // Makes room for `capacity` bytes in `text`, with its fresh memory made
 // ready at once: in a fresh process the first touch of every 4 KiB page of
 // fresh memory costs a fault, which is most of the time a large post takes.
-// On Linux the memory is asked to lie in huge pages (transparent huge pages
-// in "madvise" or "always" mode) and is faulted in by one call.
+// On Linux the memory is faulted in by one call.
 void ReserveLargeText(std::string& text, std::size_t capacity);
 
 // Makes `bytes` at least `size` long, its fresh memory made ready the same way.

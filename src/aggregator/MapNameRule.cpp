@@ -1,7 +1,5 @@
 #include "MapNameRule.h"
 
-#include <wx/tokenzr.h>
-
 MapKind MapKindFor(bool measuringValues) {
     if (measuringValues) {
         return {"blockmap", ".PLB"};
@@ -10,13 +8,17 @@ MapKind MapKindFor(bool measuringValues) {
 }
 
 MapName::MapName(const wxString& name, const MapKind& kind) {
-    // "-" is not white space, so the tokenizer keeps empty pieces between
-    // adjacent dashes but adds none for dashes at the very end.
-    wxStringTokenizer pieces(name, "-");
-    m_piece1 = pieces.GetNextToken();
-    m_hasPiece2 = pieces.HasMoreTokens();
+    // The pieces between dashes, as the toolkit's tokenizer gives them for
+    // "-": empty pieces between adjacent dashes count, a dash at the very
+    // end starts no piece.
+    const size_t firstDash = name.find('-');
+    m_piece1 = name.substr(0, firstDash);
+    m_hasPiece2 = firstDash != wxString::npos && firstDash + 1 < name.length();
     if (m_hasPiece2) {
-        m_piece2 = pieces.GetNextToken();
+        const size_t secondDash = name.find('-', firstDash + 1);
+        m_piece2 =
+            name.substr(firstDash + 1,
+                        secondDash == wxString::npos ? wxString::npos : secondDash - firstDash - 1);
     }
     m_hasMarker = name.Contains(kind.extensionMarker);
     m_startsWithPrefix = m_piece1 == kind.prefixWord;

@@ -48,6 +48,14 @@ wxString UserConfigFolder() {
 // The name after the last separator; the part before the first separator
 // is never the name.
 wxString FileNameOf(const wxString& path) {
+    const size_t last = path.find_last_of(Separator());
+    if (last == wxString::npos) {
+        return wxString();  // the whole path is the part before the first separator
+    }
+    if (last + 1 < path.length()) {
+        return path.substr(last + 1);
+    }
+    // Separators at the end: the name is the last piece between two of them.
     wxStringTokenizer pieces(path, wxString(Separator()));
     pieces.GetNextToken();
     wxString name;

@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr wchar_t kReplacement = 0xFFFD;
@@ -167,6 +171,32 @@ bool HasUtf8ByteOrderMark(const unsigned char* bytes, size_t size) {
     return size >= 4 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF;
 }
 
+// Where the first byte at or after `i` lies that is not plain ASCII text
+// (at or above 0x80, or below 0x0E, where NUL, LF and CR lie); `size` when
+// there is none. Sixteen bytes at a time where the processor has SSE2 (every
+// x86-64 one): as signed bytes, both kinds are less than 0x0E.
+size_t NextNonPlainByte(const unsigned char* bytes, size_t i, size_t size) {
+#ifdef __SSE2__
+    const __m128i firstPlain = _mm_set1_epi8(0x0E);
+    for (; i + 16 <= size; i += 16) {
+        __m128i v;
+        std::memcpy(&v, bytes + i, sizeof v);
+        const int mask = _mm_movemask_epi8(_mm_cmplt_epi8(v, firstPlain));
+        if (mask != 0) {
+            return i + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
+    }
+#endif
+    for (; i + 8 <= size && IsPlainText(EightBytesAt(bytes + i)); i += 8) {
+    }
+    for (; i < size; ++i) {
+        if (bytes[i] >= 0x80 || bytes[i] < 0x0E) {
+            return i;
+        }
+    }
+    return size;
+}
+
 // The number of lines of bytes that are post text as they are: valid UTF-8
 // with no byte-order mark, no NUL, and every line ended by CR LF but
 // perhaps the last; -1 for any other bytes, which must be decoded. One pass,
@@ -178,9 +208,9 @@ int LinesOfPostText(const char* chars, size_t size) {
     }
     int lines = 0;
     for (size_t i = 0; i < size;) {
-        if (i + 8 <= size && IsPlainText(EightBytesAt(bytes + i))) {
-            i += 8;
-            continue;
+        i = NextNonPlainByte(bytes, i, size);
+        if (i == size) {
+            break;
         }
         const unsigned char byte = bytes[i];
         if (byte >= 0x80) {

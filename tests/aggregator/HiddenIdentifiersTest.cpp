@@ -68,8 +68,17 @@ std::string HiddenThePlainWay(std::string text) {
 // Long texts of VINs at every place of the sixteen-byte steps, in mixed
 // case, among look-alikes that share their first and last characters.
 TEST(HiddenIdentifiers, LongTextsHideAsThePlainWay) {
-    const char* pieces[] = {"WVWZZZ1KZAW000123", "wvwzzz1kzaw000123", "WVWZZZ1KZAX000123",
-                            "W3", "WVWZZZ1KZAW00012", "3", "w", "0001", "\r\n", " ", "\xC3\xA9"};
+    const char* pieces[] = {"WVWZZZ1KZAW000123",
+                            "wvwzzz1kzaw000123",
+                            "WVWZZZ1KZAX000123",
+                            "W3",
+                            "WVWZZZ1KZAW00012",
+                            "3",
+                            "w",
+                            "0001",
+                            "\r\n",
+                            " ",
+                            "\xC3\xA9"};
     std::mt19937 random(1234);
     for (int round = 0; round < 3000; ++round) {
         std::string text;

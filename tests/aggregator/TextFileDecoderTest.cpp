@@ -128,8 +128,7 @@ TEST(TextFileDecoder, GivesTheLinesOfTheToolkitsTextFileOnACorpus) {
         // CR LF text kept where it was read, up to the byte that is not.
         {"CR LF, then a lone CR at the end", "a\r\nb\r"},
         {"CR LF, then a lone LF", "a\r\nb\nc\r\n"},
-        {"CR LF, then invalid after a long valid run",
-         std::string(5000, 'x') + "\r\n\xC3\x28\r\n"},
+        {"CR LF, then invalid after a long valid run", std::string(5000, 'x') + "\r\n\xC3\x28\r\n"},
         {"CR LF, then a NUL", std::string("a\r\nb\0\r\n", 7)},
     };
     for (const auto& [what, bytes] : corpus) {
