@@ -116,7 +116,9 @@ int Generate(const std::string& size, const std::string& folder) {
 }
 
 // The press's steps one by one, as ComposePost takes them, so that the
-// composition's time shows its parts: the text, the save and the copy.
+// composition's time shows its parts: the text, the save and the copy made
+// while the system writes the post to the disk ("save" is the save's own
+// time, the copy's taken off).
 void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers) {
     const wxString log = wxString::FromUTF8(ReadInputs(folder).front());
     const wxString logFolder = wxString::FromUTF8(Separated(folder));
@@ -128,15 +130,21 @@ void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers) {
     const auto discovery = Clock::now();
     aggregator.ComposePostText(log, logFolder, limit, hideIdentifiers);
     const auto text = Clock::now();
-    aggregator.SavePostFile();
-    const auto saved = Clock::now();
-    const int lines = aggregator.CopySegment(0);
+    int lines = 0;
+    auto copyStart = text;
+    auto copyEnd = text;
+    aggregator.SavePostFile([&] {
+        copyStart = Clock::now();
+        lines = aggregator.CopySegment(0);
+        copyEnd = Clock::now();
+    });
     const auto composed = Clock::now();
+    const double copy = Milliseconds(copyStart, copyEnd);
     std::printf(
         "vin=%.1f discovery=%.1f text=%.1f save=%.1f copy=%.1f compose=%.1f total=%.1f"
         " lines=%d segments=%zu\n",
         Milliseconds(start, vin), Milliseconds(vin, discovery), Milliseconds(discovery, text),
-        Milliseconds(text, saved), Milliseconds(saved, composed), Milliseconds(discovery, composed),
+        Milliseconds(text, composed) - copy, copy, Milliseconds(discovery, composed),
         Milliseconds(start, composed), lines, aggregator.m_segments.size());
 }
 

@@ -37,10 +37,14 @@ class Spread:
         self.median, self.low, self.high = statistics.median(values), min(values), max(values)
 
     def __str__(self):
-        return f"{self.median:.0f} ({self.low:.0f}–{self.high:.0f})"
+        # Tenths of a millisecond where whole ones would hide a typical
+        # press's differences.
+        digits = 1 if self.high < 20 else 0
+        return f"{self.median:.{digits}f} ({self.low:.{digits}f}–{self.high:.{digits}f})"
 
     def ms(self):
-        return f"{self.median:.0f} ms ({self.low:.0f}–{self.high:.0f})"
+        median, spread = str(self).split(" ", 1)
+        return f"{median} ms {spread}"
 
     def __truediv__(self, other):
         return self.median / other.median
@@ -57,8 +61,21 @@ def run(mode, folder):
     # Nothing another run wrote is left to write: a flush to the disk would
     # otherwise also wait for that (ext4 commits its journal as a whole).
     os.sync()
-    out = subprocess.run(runner + [program, mode, host_path(folder)], capture_output=True,
-                         text=True, check=True).stdout
+    command = runner + [program, mode, host_path(folder)]
+    limit = 120 if windows else 600
+    try:
+        out = subprocess.run(command, capture_output=True, text=True, check=True,
+                             timeout=limit).stdout
+    except (subprocess.CalledProcessError, subprocess.TimeoutExpired):
+        # Now and then Wine ends a program before it starts, or leaves it
+        # waiting for its debugger: such a run is made once more. Natively a
+        # failed run stops the benchmark.
+        if not windows:
+            raise
+        print(f"bench-cold: {mode} failed under Wine; made once more", file=sys.stderr)
+        os.sync()
+        out = subprocess.run(command, capture_output=True, text=True, check=True,
+                             timeout=limit).stdout
     line = [l for l in out.splitlines() if "total=" in l][-1]
     return {k: float(v) for k, v in (field.split("=") for field in line.split())}
 

@@ -29,6 +29,12 @@ bool AtomicFileWriter::Write(const void* data, size_t size) {
     return m_ok;
 }
 
+void AtomicFileWriter::StartWritingToDisk() {
+    if (m_ok) {
+        FileFacts::StartWritingToDisk(m_file);
+    }
+}
+
 bool AtomicFileWriter::Commit() {
     m_done = true;
     if (m_ok) {

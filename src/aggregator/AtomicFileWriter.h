@@ -18,6 +18,9 @@ class AtomicFileWriter {
     static wxString PartialPathFor(const wxString& target) { return target + ".partial"; }
 
     bool Write(const void* data, size_t size);
+    // Lets the system start writing the text to the disk while the caller
+    // goes on; Commit then waits for it.
+    void StartWritingToDisk();
     // False (and the reason in the toolkit's log) when any step failed.
     bool Commit();
 

@@ -6,6 +6,7 @@
 #include "PostDivider.h"
 #include "PostLimit.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,8 +59,9 @@ class FileAggregator2 {
     int LeftOutMapCount() const { return m_mapChoice.LeftOutOf(m_composed.mapFiles); }
     // Writes the composed post to "ChannelMapsPost.txt" in the log folder of
     // its press. A failure is logged and remembered, and the next call
-    // tries again; true once the file holds the post.
-    bool SavePostFile();
+    // tries again; true once the file holds the post. `whileWriting`, when
+    // given, is called once, while the system writes the post to the disk.
+    bool SavePostFile(const std::function<void()>& whileWriting = {});
     bool IsPostFileSaved() const { return m_unsavedPostPath.empty(); }
     // Where the last post is, or is to be, saved; empty before any.
     const wxString& PostFilePath() const { return m_postFilePath; }

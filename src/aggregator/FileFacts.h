@@ -1,5 +1,6 @@
 #pragma once
 
+#include <wx/file.h>
 #include <wx/string.h>
 
 // What the system knows of a file, asked without opening it, and the one
@@ -17,5 +18,10 @@ bool IsWriteProtected(const wxString& path);
 
 // Puts `from` in the place of `to` in one step, replacing what was there.
 bool RenameOver(const wxString& from, const wxString& to);
+
+// Has the system start writing what was written to the file to the disk,
+// without waiting for it, so that a flush later waits less (Linux); does
+// nothing where the system has no such call.
+void StartWritingToDisk(wxFile& file);
 
 }  // namespace FileFacts

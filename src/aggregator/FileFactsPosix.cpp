@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,14 @@ bool IsWriteProtected(const wxString& path) {
 
 bool RenameOver(const wxString& from, const wxString& to) {
     return std::rename(from.fn_str(), to.fn_str()) == 0;
+}
+
+void StartWritingToDisk(wxFile& file) {
+#ifdef __linux__
+    ::sync_file_range(file.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    static_cast<void>(file);
+#endif
 }
 
 }  // namespace FileFacts

@@ -22,4 +22,8 @@ bool RenameOver(const wxString& from, const wxString& to) {
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+void StartWritingToDisk(wxFile&) {
+    // FlushFileBuffers in the flush writes everything; nothing starts it earlier.
+}
+
 }  // namespace FileFacts

@@ -89,8 +89,10 @@ int FileAggregator2::ComposePost(const wxString& logFilePath, const wxString& lo
     if (!ComposePostText(logFilePath, logFolder, limit, hideIdentifiers)) {
         return 0;
     }
-    SavePostFile();
-    const int copied = CopySegment(0);
+    // The first segment goes to the clipboard while the system writes the
+    // post to the disk.
+    int copied = 0;
+    SavePostFile([this, &copied] { copied = CopySegment(0); });
     if (copied == kClipboardUnavailable) {
         return kClipboardUnavailable;
     }
@@ -162,13 +164,21 @@ int FileAggregator2::ComposeChosenPost(PostLimit limit, bool hideIdentifiers) {
     return ComposePost(from.logFilePath, from.logFolder, limit, hideIdentifiers);
 }
 
-bool FileAggregator2::SavePostFile() {
+bool FileAggregator2::SavePostFile(const std::function<void()>& whileWriting) {
     if (IsPostFileSaved()) {
+        if (whileWriting) {
+            whileWriting();
+        }
         return true;
     }
     // Written as a whole and flushed to the disk before it replaces the old file.
     AtomicFileWriter output(m_unsavedPostPath);
-    if (!output.Write(m_post.data(), m_post.size()) || !output.Commit()) {
+    const bool written = output.Write(m_post.data(), m_post.size());
+    output.StartWritingToDisk();
+    if (whileWriting) {
+        whileWriting();
+    }
+    if (!written || !output.Commit()) {
         wxLogError(_("Could not write \"%s\"; the post was not saved to a file."),
                    m_unsavedPostPath);
         return false;
