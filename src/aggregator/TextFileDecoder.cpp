@@ -322,36 +322,22 @@ int TextFileDecoder::AppendBytes(const char* bytes, size_t size, PostOutput& out
 }
 
 int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
-    wxFile file;
-    size_t length = 0;
-    if (!OpenWholeFile(path, file, length)) {
+    if (!ReadWholeFile(path, m_bytes, m_size)) {
         return 0;
     }
-    out.Expect(length);
-    // Read straight to the end of the post: a file in UTF-8 whose lines end
-    // with CR LF, the common case, is its own post text and stays there, so
-    // its bytes are copied once, by the system, and looked at once.
-    const size_t begin = out.utf8.size();
-    out.utf8.resize(begin + length);
-    size_t got = 0;
-    if (!ReadInto(file, &out.utf8[begin], length, got)) {
-        out.utf8.resize(begin);
-        return 0;
+    out.Expect(m_size);
+    // A file in UTF-8 whose lines end with CR LF, the common case, is its
+    // own post text: looked at once, in the reused buffer that is still in
+    // the processor's cache, and appended as it is.
+    const int lines = LinesOfPostText(m_bytes.data(), m_size);
+    if (lines < 0) {
+        return AppendBytes(m_bytes.data(), m_size, out);
     }
-    out.utf8.resize(begin + got);
-    const int lines = LinesOfPostText(out.utf8.data() + begin, got);
-    if (lines >= 0) {
-        if (got > 0 && out.utf8.back() != '\n') {
-            out.utf8 += "\r\n";  // the last line had no line end
-        }
-        return lines;
+    out.utf8.append(m_bytes.data(), m_size);
+    if (m_size > 0 && m_bytes[m_size - 1] != '\n') {
+        out.utf8 += "\r\n";  // the last line had no line end
     }
-    // Any other file is moved to the reused buffer and decoded from there.
-    GrowLargeBuffer(m_bytes, got);
-    std::memcpy(m_bytes.data(), out.utf8.data() + begin, got);
-    m_size = got;
-    out.utf8.resize(begin);
-    return AppendBytes(m_bytes.data(), m_size, out);
+    return lines;
 }
 
 bool TextFileDecoder::OpenWholeFile(const wxString& path, wxFile& file, size_t& length) {
