@@ -200,7 +200,7 @@ size_t NextNonPlainByte(const unsigned char* bytes, size_t i, size_t size) {
 // The number of lines of bytes that are post text as they are: valid UTF-8
 // with no byte-order mark, no NUL, and every line ended by CR LF but
 // perhaps the last; -1 for any other bytes, which must be decoded. One pass,
-// eight bytes at a time where the text is plain.
+// sixteen bytes at a time where the text is plain.
 int LinesOfPostText(const char* chars, size_t size) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(chars);
     if (MayStartWithByteOrderMark(bytes, size)) {
