@@ -9,11 +9,12 @@ MapKind MapKindFor(bool measuringValues) {
 
 MapName::MapName(const wxString& name, const MapKind& kind) {
     // The pieces between dashes, as the toolkit's tokenizer gives them for
-    // "-": empty pieces between adjacent dashes count, a dash at the very
-    // end starts no piece.
+    // "-": empty pieces between adjacent dashes count, but dashes alone at
+    // the end start no piece.
     const size_t firstDash = name.find('-');
     m_piece1 = name.substr(0, firstDash);
-    m_hasPiece2 = firstDash != wxString::npos && firstDash + 1 < name.length();
+    m_hasPiece2 =
+        firstDash != wxString::npos && name.find_first_not_of('-', firstDash + 1) != wxString::npos;
     if (m_hasPiece2) {
         const size_t secondDash = name.find('-', firstDash + 1);
         m_piece2 =

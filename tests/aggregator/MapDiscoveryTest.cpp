@@ -7,6 +7,7 @@
 #include <random>
 
 #include "FileAggregator2.h"
+#include "MapNameRule.h"
 #include "ReferenceDiscovery.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
@@ -204,6 +205,42 @@ TEST(MapDiscoveryFolders, MatchesTheRestartingSearchOnAGeneratedFolder) {
                     ElementsAreArray(ReferenceFindMapFiles(aggregator.m_addresses, kVin,
                                                            folder.Folder(), measuringValues)));
         EXPECT_GT(aggregator.m_mapFiles.size(), 20u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Names whose dashes lie at the edges: the pieces must be the tokenizer's,
+// which starts no piece with dashes alone at the end.
+TEST(MapNameRule, CutsNamesAsTheToolkitsTokenizer) {
+    const std::string names[] = {"blockmap--",
+                                 "blockmap-",
+                                 "blockmap---",
+                                 "blockmap--x",
+                                 "blockmap-01-",
+                                 "blockmap--01",
+                                 "-01",
+                                 "01-",
+                                 "--",
+                                 "-",
+                                 "",
+                                 "01-x.PLB",
+                                 "blockmap-OBD-",
+                                 "blockmap-OBD"};
+    const std::string addresses[] = {"", "01", "x", "OBD"};
+    for (const bool measuringValues : {true, false}) {
+        for (const std::string& name : names) {
+            const MapName rule(wxString(name), MapKindFor(measuringValues));
+            for (const std::string& address : addresses) {
+                EXPECT_EQ(
+                    rule.IsMapOfAddress(wxString(address)),
+                    ReferenceIsMapOfAddress(wxString(name), wxString(address), measuringValues))
+                    << "\"" << name << "\" for address \"" << address << "\"";
+            }
+            EXPECT_EQ(rule.IsObdMap(), ReferenceIsObdMap(wxString(name), measuringValues)) << name;
+        }
     }
 }
 
