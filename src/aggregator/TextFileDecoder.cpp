@@ -340,29 +340,27 @@ int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
     return lines;
 }
 
-bool TextFileDecoder::OpenWholeFile(const wxString& path, wxFile& file, size_t& length) {
+// Reads the file into the reused buffer, as the toolkit's ReadAll does:
+// its length first, then until that many bytes or the end arrive.
+bool TextFileDecoder::ReadWholeFile(const wxString& path, std::vector<char>& bytes, size_t& size) {
+    size = 0;
     if (path.empty() || IsSomethingOtherThanAFile(path)) {
         return false;
     }
     // A file that is gone, locked by another program or not readable is
     // named, with the system's reason, by the toolkit's error.
+    wxFile file;
     if (!file.Open(path)) {
         return false;
     }
-    const wxFileOffset size = file.Length();
-    if (size < 0) {
+    const wxFileOffset length = file.Length();
+    if (length < 0) {
         return false;
     }
-    length = static_cast<size_t>(size);
-    return true;
-}
-
-// As the toolkit's ReadAll does: until `length` bytes or the end arrive;
-// `size` is the number of bytes read. False when the file could not be read.
-bool TextFileDecoder::ReadInto(wxFile& file, char* bytes, size_t length, size_t& size) {
-    size = 0;
-    while (size < length) {
-        const ssize_t got = file.Read(bytes + size, length - size);
+    const auto wanted = static_cast<size_t>(length);
+    GrowLargeBuffer(bytes, wanted);
+    while (size < wanted) {
+        const ssize_t got = file.Read(bytes.data() + size, wanted - size);
         if (got == wxInvalidOffset) {
             size = 0;
             return false;
@@ -373,16 +371,4 @@ bool TextFileDecoder::ReadInto(wxFile& file, char* bytes, size_t length, size_t&
         size += static_cast<size_t>(got);
     }
     return true;
-}
-
-// Reads the file into the reused buffer: its length first, then its bytes.
-bool TextFileDecoder::ReadWholeFile(const wxString& path, std::vector<char>& bytes, size_t& size) {
-    size = 0;
-    wxFile file;
-    size_t length = 0;
-    if (!OpenWholeFile(path, file, length)) {
-        return false;
-    }
-    GrowLargeBuffer(bytes, length);
-    return ReadInto(file, bytes.data(), length, size);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <wx/file.h>
 #include <wx/string.h>
 
 #include <string>
@@ -45,9 +44,6 @@ class TextFileDecoder {
     static bool ReadWholeFile(const wxString& path, std::vector<char>& bytes, size_t& size);
 
   private:
-    static bool OpenWholeFile(const wxString& path, wxFile& file, size_t& length);
-    static bool ReadInto(wxFile& file, char* bytes, size_t length, size_t& size);
-
     std::vector<char> m_bytes;
     size_t m_size = 0;
 };
