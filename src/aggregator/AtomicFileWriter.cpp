@@ -6,6 +6,8 @@
 
 #include "FileFacts.h"
 
+#include <algorithm>
+
 AtomicFileWriter::AtomicFileWriter(const wxString& target)
     : m_target(target), m_partial(PartialPathFor(target)) {
     if (FileFacts::IsWriteProtected(target)) {
@@ -22,17 +24,27 @@ AtomicFileWriter::~AtomicFileWriter() {
     }
 }
 
+namespace {
+
+// Small enough that the disk starts soon after the first piece, large enough
+// that a post of hundreds of megabytes takes few calls.
+constexpr size_t kPieceToDisk = 4 * 1024 * 1024;
+
+}  // namespace
+
 bool AtomicFileWriter::Write(const void* data, size_t size) {
-    if (m_ok && size > 0) {
-        m_ok = m_file.Write(data, size) == size;
+    const char* bytes = static_cast<const char*>(data);
+    while (m_ok && size > 0) {
+        const size_t piece = std::min(size, kPieceToDisk);
+        m_ok = m_file.Write(bytes, piece) == piece;
+        if (m_ok) {
+            FileFacts::StartWritingToDisk(m_file, m_written, piece);
+        }
+        m_written += static_cast<wxFileOffset>(piece);
+        bytes += piece;
+        size -= piece;
     }
     return m_ok;
-}
-
-void AtomicFileWriter::StartWritingToDisk() {
-    if (m_ok) {
-        FileFacts::StartWritingToDisk(m_file);
-    }
 }
 
 bool AtomicFileWriter::Commit() {

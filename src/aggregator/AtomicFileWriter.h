@@ -17,10 +17,10 @@ class AtomicFileWriter {
 
     static wxString PartialPathFor(const wxString& target) { return target + ".partial"; }
 
+    // Writes the bytes piece by piece, each piece handed to the disk as soon
+    // as it is written, so that the disk works while the rest is written and
+    // while the caller goes on; Commit then waits for what is left.
     bool Write(const void* data, size_t size);
-    // Lets the system start writing the text to the disk while the caller
-    // goes on; Commit then waits for it.
-    void StartWritingToDisk();
     // False (and the reason in the toolkit's log) when any step failed.
     bool Commit();
 
@@ -32,4 +32,5 @@ class AtomicFileWriter {
     wxFile m_file;
     bool m_ok = false;
     bool m_done = false;
+    wxFileOffset m_written = 0;
 };

@@ -19,9 +19,9 @@ bool IsWriteProtected(const wxString& path);
 // Puts `from` in the place of `to` in one step, replacing what was there.
 bool RenameOver(const wxString& from, const wxString& to);
 
-// Has the system start writing what was written to the file to the disk,
-// without waiting for it, so that a flush later waits less (Linux); does
-// nothing where the system has no such call.
-void StartWritingToDisk(wxFile& file);
+// Has the system start writing the `size` bytes written to the file at
+// `offset` to the disk, without waiting for it, so that a flush later waits
+// less (Linux); does nothing where the system has no such call.
+void StartWritingToDisk(wxFile& file, wxFileOffset offset, size_t size);
 
 }  // namespace FileFacts

@@ -23,11 +23,11 @@ bool RenameOver(const wxString& from, const wxString& to) {
     return std::rename(from.fn_str(), to.fn_str()) == 0;
 }
 
-void StartWritingToDisk(wxFile& file) {
+void StartWritingToDisk(wxFile& file, wxFileOffset offset, size_t size) {
 #ifdef __linux__
-    ::sync_file_range(file.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    ::sync_file_range(file.fd(), offset, static_cast<off64_t>(size), SYNC_FILE_RANGE_WRITE);
 #else
-    static_cast<void>(file);
+    static_cast<void>(file), static_cast<void>(offset), static_cast<void>(size);
 #endif
 }
 

@@ -22,7 +22,7 @@ bool RenameOver(const wxString& from, const wxString& to) {
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-void StartWritingToDisk(wxFile&) {
+void StartWritingToDisk(wxFile&, wxFileOffset, size_t) {
     // FlushFileBuffers in the flush writes everything; nothing starts it earlier.
 }
 

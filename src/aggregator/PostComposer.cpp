@@ -174,7 +174,6 @@ bool FileAggregator2::SavePostFile(const std::function<void()>& whileWriting) {
     // Written as a whole and flushed to the disk before it replaces the old file.
     AtomicFileWriter output(m_unsavedPostPath);
     const bool written = output.Write(m_post.data(), m_post.size());
-    output.StartWritingToDisk();
     if (whileWriting) {
         whileWriting();
     }
