@@ -28,7 +28,7 @@ class PostBuilder : public PostOutput {
         : m_divider(limit, utf8, segments, lineCounts) {
         utf8.swap(previous);
         utf8.clear();
-        ReserveLargeText(utf8, expectedBytes);
+        ReserveLargeTextAhead(utf8, expectedBytes, m_faulter);
     }
 
     // Adds the name line, "[CODE]", every line of the file, one empty line
@@ -64,11 +64,14 @@ class PostBuilder : public PostOutput {
     void Expect(size_t bytes) override {
         const size_t needed = utf8.size() + PostRoomFor(bytes);
         if (needed > utf8.capacity()) {
-            ReserveLargeText(utf8, std::max(needed, 2 * utf8.capacity()));
+            ReserveLargeTextAhead(utf8, std::max(needed, 2 * utf8.capacity()), m_faulter);
         }
     }
 
   private:
+    // Faults the text's fresh memory in beside the work; joined before the
+    // text (a member of the base) can give that memory back.
+    FreshMemoryFaulter m_faulter;
     PostDivider m_divider;
     TextFileDecoder m_decoder;
 };
