@@ -57,7 +57,19 @@ def host_path(path):
                           text=True).stdout.strip()
 
 
+# What the modes write in a folder: the post (and its partial file) and the
+# floors' copies.
+outputs = ("ChannelMapsPost.txt", "ChannelMapsPost.txt.partial", "floor-copy.out",
+           "floor-atomic.out")
+
+
 def run(mode, folder):
+    # Every run writes its file anew: replacing a file that the run before
+    # had just written cost some 20 ms more under Wine than replacing one of
+    # a turn before, so the second of two modes writing the same post paid
+    # for the first.
+    for name in outputs:
+        (folder / name).unlink(missing_ok=True)
     # Nothing another run wrote is left to write: a flush to the disk would
     # otherwise also wait for that (ext4 commits its journal as a whole).
     os.sync()
@@ -208,7 +220,7 @@ if windows:
                  "one WriteFile to .partial, FlushFileBuffers, MoveFileExW",
                  ours["compose"].ms(), atomic["copy"].ms(),
                  ours["compose"] / atomic["copy"], "<= 2x"))
-    rows.append(("6 Wine composition, large, vs plain overwrite: ReadFile/WriteFile copy, "
+    rows.append(("6 Wine composition, large, vs plain copy: ReadFile/WriteFile into a new file, "
                  "FlushFileBuffers",
                  ours["compose"].ms(), floor["copy"].ms(),
                  ours["compose"] / floor["copy"], "(no target)"))
