@@ -12,9 +12,9 @@
 #include "Baselines.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
-#include "NewestScanLog.h"
-#include "PostLimit.h"
 #include "PressWithoutWindow.h"
+#include "post/PostLimit.h"
+#include "scanlog/NewestScanLog.h"
 
 namespace {
 

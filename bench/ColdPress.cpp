@@ -40,12 +40,12 @@
 #include <vector>
 
 #include "Baselines.h"
-#include "ClipboardHandOver.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
-#include "NewestScanLog.h"
-#include "PostLimit.h"
 #include "ReferenceDiscovery.h"
+#include "clipboard/ClipboardHandOver.h"
+#include "post/PostLimit.h"
+#include "scanlog/NewestScanLog.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <string>
 
 #include "Baselines.h"
-#include "ClipboardHandOver.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
-#include "PostLimit.h"
+#include "clipboard/ClipboardHandOver.h"
+#include "post/PostLimit.h"
 
 namespace {
 

@@ -43,3 +43,15 @@ project_version() {
     sed -n 's/^project(Tovrisk VERSION \([0-9.]*\).*/\1/p' \
         "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt"
 }
+
+# Runs COMMAND until it succeeds, ten times a second for up to SECONDS;
+# false when it never did. Usage: wait_until SECONDS COMMAND...
+wait_until() {
+    local tries=$(($1 * 10))
+    shift
+    for _ in $(seq 1 "$tries"); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}

@@ -3,9 +3,9 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
-#include "ClipboardHandOver.h"
 #include "QuillaneFrame.h"
 #include "UserLanguage.h"
+#include "clipboard/ClipboardHandOver.h"
 
 // The process entry (ProcessEntry*.cpp) hands the window's start to wxEntry.
 wxIMPLEMENT_APP_NO_MAIN(QuillaneApp);

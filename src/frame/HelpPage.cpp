@@ -3,7 +3,7 @@
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
-#include "PlatformPaths.h"
+#include "folders/PlatformPaths.h"
 
 #ifndef TOVRISK_HELP_URL
 #define TOVRISK_HELP_URL ""

@@ -7,8 +7,8 @@
 #include <wx/statusbr.h>
 
 #include "LogFolderDialog.h"
-#include "PlatformPaths.h"
 #include "QuillaneFrame.h"
+#include "folders/PlatformPaths.h"
 
 namespace {
 
@@ -65,18 +65,22 @@ bool QuillaneFrame::AskForLogFolder(const char* message, const char* caption) {
         return false;
     }
     // A drive root (D:\ on Windows, / elsewhere) already ends with the separator.
-    m_logFolder =
-        PlatformPaths::EndsWithSeparator(chosen) ? chosen : chosen + PlatformPaths::Separator();
+    m_logFolder = PlatformPaths::WithTrailingSeparator(chosen);
     return true;
 }
 
-// Replaces the settings file with the current folder and every other
-// setting, as a whole: a failed write leaves the previous settings as they were.
 void QuillaneFrame::SaveLogFolder() {
+    SaveSettings(wxString::Format(_("Could not save the log folder in \"%s\". The folder \"%s\" is "
+                                    "used until Tovrisk is closed."),
+                                  m_settingsFilePath, m_logFolder));
+}
+
+// Replaces the settings file with the current folder and every other
+// setting, as a whole: a failed write leaves the previous settings as they
+// were, and `whenFailed` is logged.
+void QuillaneFrame::SaveSettings(const wxString& whenFailed) {
     m_settings.SetLogFolder(m_logFolder);
     if (!m_settings.Save(m_settingsFilePath)) {
-        wxLogError(_("Could not save the log folder in \"%s\". The folder \"%s\" is used until "
-                     "Tovrisk is closed."),
-                   m_settingsFilePath, m_logFolder);
+        wxLogError("%s", whenFailed);
     }
 }

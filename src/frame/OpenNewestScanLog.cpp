@@ -2,8 +2,8 @@
 #include <wx/filepicker.h>
 #include <wx/msgdlg.h>
 
-#include "NewestScanLog.h"
 #include "QuillaneFrame.h"
+#include "scanlog/NewestScanLog.h"
 
 // Puts the newest scan log into the file field, as picking it in the dialog
 // does; when there is none, says so and leaves the field as it was.

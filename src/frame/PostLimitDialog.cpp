@@ -8,7 +8,7 @@
 
 #include "AccessibleName.h"
 #include "CountTexts.h"
-#include "Settings.h"
+#include "settings/Settings.h"
 
 const char* const PostLimitDialog::kInvalidNumber =
     wxTRANSLATE("Please type a whole number of characters from 1000 to 1000000.");

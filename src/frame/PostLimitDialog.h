@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "PostLimit.h"
+#include "post/PostLimit.h"
 
 class wxRadioButton;
 class wxStaticText;

@@ -17,24 +17,18 @@ void QuillaneFrame::OnForumPostLimit(wxCommandEvent& WXUNUSED(event)) {
         m_composeNeeded = true;
     }
     m_settings.SetPostLimit(chosen);
-    m_settings.SetLogFolder(m_logFolder);
-    if (!m_settings.Save(m_settingsFilePath)) {
-        wxLogError(
-            _("Could not save the forum post limit in \"%s\". The limit is used until Tovrisk is "
-              "closed."),
-            m_settingsFilePath);
-    }
+    SaveSettings(wxString::Format(
+        _("Could not save the forum post limit in \"%s\". The limit is used until Tovrisk is "
+          "closed."),
+        m_settingsFilePath));
 }
 
 // Hiding the VIN's serial and the license plate, or showing them again, is
 // saved with every other setting and makes the next press compose anew.
 void QuillaneFrame::OnHideIdentifiers(wxCommandEvent& event) {
     m_settings.SetHideIdentifiers(event.IsChecked());
-    m_settings.SetLogFolder(m_logFolder);
     m_composeNeeded = true;
-    if (!m_settings.Save(m_settingsFilePath)) {
-        wxLogError(_("Could not save the settings in \"%s\". The choice is used until Tovrisk is "
-                     "closed."),
-                   m_settingsFilePath);
-    }
+    SaveSettings(wxString::Format(
+        _("Could not save the settings in \"%s\". The choice is used until Tovrisk is closed."),
+        m_settingsFilePath));
 }

@@ -18,9 +18,9 @@
 #include "ControlGeometry.h"
 #include "HelpPage.h"
 #include "LogFileDropTarget.h"
-#include "PlatformPaths.h"
 #include "ReadableStatusBar.h"
 #include "WindowColours.h"
+#include "folders/PlatformPaths.h"
 
 // Taken from the toolkit's allocator in this order during static
 // initialisation; nothing depends on their values.

@@ -4,7 +4,7 @@
 #include <wx/string.h>
 
 #include "FileAggregator2.h"
-#include "Settings.h"
+#include "settings/Settings.h"
 
 class wxButton;
 class wxDPIChangedEvent;
@@ -69,6 +69,7 @@ class QuillaneFrame : public wxFrame {
     void LoadLogFolder();
     void OnSelectMapFolder(wxCommandEvent& event);
     void SaveLogFolder();
+    void SaveSettings(const wxString& whenFailed);
     bool AskForLogFolder(const char* message, const char* caption);
 
     // The forum's limit of a post.

@@ -2,7 +2,7 @@
 
 #include <wx/translation.h>
 
-#include "PlatformPaths.h"
+#include "folders/PlatformPaths.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "ClipboardTesting.h"
 #include "FileAggregator2.h"
-#include "HiddenIdentifiers.h"
 #include "TempFolder.h"
+#include "post/HiddenIdentifiers.h"
 
 namespace {
 

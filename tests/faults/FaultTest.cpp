@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "AtomicFileWriter.h"
 #include "ClipboardTesting.h"
 #include "FileAggregator2.h"
 #include "LogCapture.h"
@@ -14,6 +13,7 @@
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 #include "UnreadableFile.h"
+#include "folders/AtomicFileWriter.h"
 
 #ifdef __WINDOWS__
 #include <windows.h>
@@ -235,7 +235,7 @@ const char* const kEndlessWriteTarget = "TOVRISK_ENDLESS_WRITE_TARGET";
 TEST(FaultChild, DISABLED_WritesWithoutEnd) {
     wxString target;
     if (!wxGetEnv(kEndlessWriteTarget, &target)) {
-        GTEST_SKIP() << "started by the killed-write test only";
+        FAIL() << "TOVRISK_ENDLESS_WRITE_TARGET is not set: started by the killed-write test only";
     }
     WriteWithoutEnd(target);
 }

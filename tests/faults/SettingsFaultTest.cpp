@@ -12,10 +12,10 @@
 
 #include "FrameTesting.h"
 #include "LogCapture.h"
-#include "PlatformPaths.h"
 #include "QuillaneFrame.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
+#include "folders/PlatformPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -8,11 +8,11 @@
 
 #include <fstream>
 
-#include "ClipboardHandOver.h"
 #include "ClipboardTesting.h"
 #include "FrameTesting.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
+#include "clipboard/ClipboardHandOver.h"
 
 namespace {
 
@@ -22,10 +22,11 @@ std::string ExpectedTextFile() {
                                                            : std::string();
 }
 
-TEST(ClipboardAfterExit, CopyThenQuit) {
+TEST(ClipboardAfterExit, DISABLED_CopyThenQuit) {
     const std::string expected = ExpectedTextFile();
     if (expected.empty()) {
-        GTEST_SKIP() << "run by tests/process/clipboard_after_exit.sh";
+        FAIL() << "TOVRISK_CLIPBOARD_AFTER_EXIT is not set: run by "
+                  "tests/process/clipboard_after_exit.sh";
     }
     TempFolder logs;
     SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
@@ -47,10 +48,11 @@ TEST(ClipboardAfterExit, CopyThenQuit) {
     HandClipboardOverAtExit();
 }
 
-TEST(ClipboardAfterExit, ReadBack) {
+TEST(ClipboardAfterExit, DISABLED_ReadBack) {
     const std::string expected = ExpectedTextFile();
     if (expected.empty()) {
-        GTEST_SKIP() << "run by tests/process/clipboard_after_exit.sh";
+        FAIL() << "TOVRISK_CLIPBOARD_AFTER_EXIT is not set: run by "
+                  "tests/process/clipboard_after_exit.sh";
     }
     EXPECT_EQ(ReadClipboardText(),
               wxString::FromUTF8(ReadFileBytes(std::filesystem::path(expected))));

@@ -13,6 +13,7 @@
 
 #include "ClipboardTesting.h"
 #include "FrameTesting.h"
+#include "Languages.h"
 #include "LogCapture.h"
 #include "QuillaneFrame.h"
 #include "ScanFixtures.h"
@@ -120,7 +121,7 @@ TEST_F(CopyCommand, ReportsInEachLanguageAndCopiesTheSamePost) {
     const std::string englishFile = ReadFileBytes(logs.Path() / "ChannelMapsPost.txt");
 
     int press = 1;
-    for (const char* language : {"de", "fr", "es", "it", "pl", "cs", "ru", "nl"}) {
+    for (const std::string& language : TranslatedLanguages()) {
         UseLanguage(language);
         const wxString report =
             wxString::Format(wxPLURAL("Found %d matching files!", "Found %d matching files!", 2),

@@ -26,10 +26,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "PlatformPaths.h"
 #include "QuillaneFrame.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
+#include "folders/PlatformPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -11,23 +11,24 @@
 #include <windows.h>
 #endif
 
+#include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "FrameTesting.h"
+#include "Languages.h"
 #include "QuillaneFrame.h"
 #include "TempFolder.h"
 #include "UserLanguage.h"
 
 namespace {
 
-const char* const kLanguages[] = {"de", "fr", "es", "it", "pl", "cs", "ru", "nl"};
-
 // Each test chooses its language; the next one starts untranslated again.
-class InLanguage : public ::testing::TestWithParam<const char*> {
+class InLanguage : public ::testing::TestWithParam<std::string> {
   protected:
     void TearDown() override { wxTranslations::Set(nullptr); }
 };
@@ -177,9 +178,9 @@ TEST_P(InLanguage, MenusShowTheCatalogsTexts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLanguage, InLanguage, ::testing::ValuesIn(kLanguages),
-                         [](const ::testing::TestParamInfo<const char*>& language) {
-                             return std::string(language.param);
+INSTANTIATE_TEST_SUITE_P(EachLanguage, InLanguage, ::testing::ValuesIn(TranslatedLanguages()),
+                         [](const ::testing::TestParamInfo<std::string>& language) {
+                             return language.param;
                          });
 
 // Which plural form each language gives 1, 2, 5, 21 and 22 things.
@@ -206,6 +207,12 @@ TEST(Catalogs, GiveEachCountItsLanguagesPluralForm) {
         {"%d Lines copied!", "%d Lines copied!"},
         {"%d of them left out by your choice.", "%d of them left out by your choice."},
     };
+    for (const std::string& code : TranslatedLanguages()) {
+        const auto known =
+            std::find_if(std::begin(kPluralForms), std::end(kPluralForms),
+                         [&code](const auto& forms) { return code == forms.language; });
+        EXPECT_NE(known, std::end(kPluralForms)) << "no plural forms known for " << code;
+    }
     for (const auto& language : kPluralForms) {
         UseLanguage(language.language);
         for (const auto& [message, plural] : messages) {

@@ -231,11 +231,11 @@ TEST_F(MainWindow, FollowsAChangeOfDpi) {
 // Run once for each display scaling by tests/process/dpi_scaling.sh, which
 // sets the DPI before the program starts and names it in TOVRISK_EXPECTED_DPI.
 // Writes the measurements to TOVRISK_DPI_REPORT for the script's table.
-TEST_F(MainWindow, StartsAtTheDisplaysDpi) {
+TEST_F(MainWindow, DISABLED_StartsAtTheDisplaysDpi) {
     wxString expected;
     if (!wxGetEnv("TOVRISK_EXPECTED_DPI", &expected)) {
-        GTEST_SKIP() << "run by tests/process/dpi_scaling.sh, which sets the display's DPI "
-                        "before the program starts and names it in TOVRISK_EXPECTED_DPI";
+        FAIL() << "TOVRISK_EXPECTED_DPI is not set: run by tests/process/dpi_scaling.sh, which "
+                  "sets the display's DPI before the program starts and names it there";
     }
     QuillaneFrame& frame = window.Frame();
     const int dpi = frame.GetDPI().y;

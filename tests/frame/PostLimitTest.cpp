@@ -19,8 +19,8 @@
 #include "PostLimitDialog.h"
 #include "QuillaneFrame.h"
 #include "ScanFixtures.h"
-#include "Settings.h"
 #include "TempFolder.h"
+#include "settings/Settings.h"
 
 namespace fs = std::filesystem;
 
@@ -385,13 +385,13 @@ TEST(PostLimitDialogKeys, ArrowsChooseAPresetEnterTakesItEscapeCancels) {
     for (const int closing : {WXK_ESCAPE, WXK_RETURN}) {
         PostLimitDialog dialog(&parent, Characters(20000));
         const auto& discourse = ChildNamed<wxRadioButton>(dialog, "PostLimitDiscourse");
-        const int result = RunWithKeys(
-            dialog, {{[] { SendKey(WXK_DOWN); }, [&] { return discourse.HasFocus(); }},
+        const int result =
+            RunWithKeys(dialog, {{[] { SendKey(WXK_DOWN); }, [&] { return discourse.HasFocus(); }},
 #ifdef __WINDOWS__
-                     // Under Wine the arrow moves the focus only; Space selects.
-                     {[] { SendKey(WXK_SPACE); }, [&] { return discourse.GetValue(); }},
+                                 // Under Wine the arrow moves the focus only; Space selects.
+                                 {[] { SendKey(WXK_SPACE); }, [&] { return discourse.GetValue(); }},
 #endif
-                     {[closing] { SendKey(closing); }}});
+                                 {[closing] { SendKey(closing); }}});
         if (closing == WXK_ESCAPE) {
             EXPECT_EQ(result, wxID_CANCEL);
         } else {

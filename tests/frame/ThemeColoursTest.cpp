@@ -128,14 +128,15 @@ DrawnLabel ExpectReadableAndReport(const wxRadioButton& radio, const wxString& t
     return label;
 }
 
-// Run by tests/process/theme_contrast.sh once for each theme, which it names
+// Run by tests/process/theme_contrast.sh once for each theme (CTest leaves
+// them out), which it names
 // in TOVRISK_THEME_UNDER_TEST ("light", or "dark" for a dark or high-contrast
 // one); the measurements go to TOVRISK_THEME_REPORT for its table.
 class ThemeLabels : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!wxGetEnv("TOVRISK_THEME_UNDER_TEST", &theme)) {
-            GTEST_SKIP() << "run under each theme by tests/process/theme_contrast.sh";
+            FAIL() << "TOVRISK_THEME_UNDER_TEST is not set: run by tests/process/theme_contrast.sh";
         }
         window = std::make_unique<FrameUnderTest>();
     }
@@ -146,7 +147,7 @@ class ThemeLabels : public ::testing::Test {
     std::unique_ptr<FrameUnderTest> window;
 };
 
-TEST_F(ThemeLabels, ModeLabelsStandOutFromWhatIsBehindThem) {
+TEST_F(ThemeLabels, DISABLED_ModeLabelsStandOutFromWhatIsBehindThem) {
     ASSERT_TRUE(window->TakeKeyboardFocus());
     ProcessEventsUntil([] { return false; }, 500);  // drawn
 
@@ -161,7 +162,7 @@ TEST_F(ThemeLabels, ModeLabelsStandOutFromWhatIsBehindThem) {
 
 // The Forum Post Limit dialog keeps the system's colours: its choices stand
 // out under every theme. Run by tests/process/theme_contrast.sh as above.
-TEST_F(ThemeLabels, ForumPostLimitLabelsStandOutFromWhatIsBehindThem) {
+TEST_F(ThemeLabels, DISABLED_ForumPostLimitLabelsStandOutFromWhatIsBehindThem) {
     PostLimitDialog dialog(&window->Frame(), PostLimit::Lines());
     dialog.Show();
     dialog.Raise();
@@ -194,7 +195,7 @@ DrawnLabel MeasureText(const wxImage& image) {
 
 // Post Contents keeps the system's colours: its list's rows and its line of
 // where the post was saved stand out under every theme.
-TEST_F(ThemeLabels, PostContentsTextStandsOutFromWhatIsBehindIt) {
+TEST_F(ThemeLabels, DISABLED_PostContentsTextStandsOutFromWhatIsBehindIt) {
     const FileAggregator2 noPost;
     PostContentsDialog contents(&window->Frame(), noPost);
     auto* list =

@@ -1,11 +1,11 @@
 // The scan of a log file for its address lines.
-#include "FileAggregator2.h"
+#include "CopyRun.h"
 #include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InitialiseToolkitOnce();
     const wxString path = WriteScratchFile(data, size);
-    for (const wxString& address : FileAggregator2::ReadAddresses(path)) {
+    for (const wxString& address : CopyRun::ReadAddresses(path)) {
         Require(!HasBlank(address), "an address is one word");
         Require(address.find(':') == wxString::npos, "an address has no colon");
     }

@@ -1,9 +1,9 @@
 // The map-name rule (VIN, pieces, kind, OBD) against the rule written out
 // plainly with the toolkit's tokenizer.
-#include "FileAggregator2.h"
+#include "CopyRun.h"
 #include "FuzzSupport.h"
-#include "MapNameRule.h"
 #include "ReferenceDiscovery.h"
+#include "scanlog/MapNameRule.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InitialiseToolkitOnce();
@@ -22,6 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(rule.IsMapOfAddress(address) == ReferenceIsMapOfAddress(name, address, measuringValues),
             "map of address");
     Require(rule.IsObdMap() == ReferenceIsObdMap(name, measuringValues), "OBD map");
-    (void)FileAggregator2::ExtractFileName(name);
+    (void)CopyRun::ExtractFileName(name);
     return 0;
 }

@@ -7,8 +7,8 @@
 
 #include "ForumEngines.h"
 #include "FuzzSupport.h"
-#include "PostDivider.h"
-#include "TextFileDecoder.h"
+#include "post/PostDivider.h"
+#include "text/TextFileDecoder.h"
 
 namespace {
 

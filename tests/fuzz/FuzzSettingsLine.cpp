@@ -4,7 +4,7 @@
 #include <wx/tokenzr.h>
 
 #include "FuzzSupport.h"
-#include "Settings.h"
+#include "settings/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InitialiseToolkitOnce();

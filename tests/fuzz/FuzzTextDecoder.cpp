@@ -2,9 +2,9 @@
 // toolkit's own decoding and wxTextFile's split rule.
 #include <wx/convauto.h>
 
-#include "AnsiCodePage.h"
 #include "FuzzSupport.h"
-#include "TextFileDecoder.h"
+#include "text/AnsiCodePage.h"
+#include "text/TextFileDecoder.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The scan of a log file for its VIN line.
-#include "FileAggregator2.h"
+#include "CopyRun.h"
 #include "FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InitialiseToolkitOnce();
     const wxString path = WriteScratchFile(data, size);
-    FileAggregator2 aggregator;
+    CopyRun aggregator;
     aggregator.m_vin = "LEFT FROM AN EARLIER LOG";
     aggregator.ReadVin(path);
     Require(!HasBlank(aggregator.m_vin), "a VIN is one word, never an earlier one");

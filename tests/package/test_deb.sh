@@ -28,7 +28,7 @@ for file in /usr/bin/tovrisk /usr/share/tovrisk/help/quick-help.html \
     [[ -f $file ]] || fail "$file is missing"
 done
 # The catalogs where Debian puts them.
-for language in de fr es it pl cs ru nl; do
+for language in $(awk '/^[a-z]/ { print $1 }' "$(dirname "$0")/../../po/LANGUAGES"); do
     catalog=/usr/share/locale/$language/LC_MESSAGES/tovrisk.mo
     [[ -f $catalog ]] || fail "$catalog is missing"
 done

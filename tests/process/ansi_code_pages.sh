@@ -27,7 +27,7 @@ for entry in "${cases[@]}"; do
     read -r name codePage <<<"$entry"
     echo "== $name: ANSI code page $codePage"
     env LC_ALL="$name" LOCPATH="$locales" TOVRISK_EXPECTED_CODE_PAGE="$codePage" \
-        ${runner:+"$runner"} "$tests" --gtest_filter='CodePageText.*' --gtest_brief=1 || status=1
+        ${runner:+"$runner"} "$tests" --gtest_filter='CodePageText.*' --gtest_also_run_disabled_tests --gtest_brief=1 || status=1
 done
 [[ $status -eq 0 ]] && echo "PASS"
 exit $status

@@ -81,6 +81,33 @@ def walk(node, depth=0):
             yield from walk(child, depth + 1)
 
 
+def snapshot(root):
+    """What the tree below `root` says now: each accessible's depth, role,
+    name and states."""
+    seen = []
+    for depth, node in walk(root):
+        try:
+            seen.append((depth, node.get_role_name(), node.get_name(),
+                         tuple(node.get_state_set().get_states())))
+        except GLib.Error:
+            seen.append((depth, None, None, ()))
+    return seen
+
+
+def wait_until_settled(root, seconds):
+    """Waits until the tree below `root` reads the same three times running,
+    a tenth of a second apart: the window is shown after its controls and
+    texts are set, and the toolkit's accessibility bridge catches up a
+    moment later."""
+    end = time.monotonic() + seconds
+    before, same = snapshot(root), 0
+    while same < 2 and time.monotonic() < end:
+        time.sleep(0.1)
+        now = snapshot(root)
+        same = same + 1 if now == before else 0
+        before = now
+
+
 def is_listed(node, everything=False):
     if everything:
         return bool(node.get_name())
@@ -134,16 +161,13 @@ def main(argv):
         print(f"no application '{APPLICATION}' with a showing window on the AT-SPI desktop"
               f" within {WAIT_SECONDS} s", file=sys.stderr)
         return 2
-    # The window is shown after its controls and texts are set; a moment
-    # lets the toolkit's accessibility bridge catch up.
-    time.sleep(0.5)
     root = app
     if title is not None:
         root = showing_window(app, title, WAIT_SECONDS)
         if root is None:
             print(f"no showing window '{title}' within {WAIT_SECONDS} s", file=sys.stderr)
             return 2
-        time.sleep(0.5)
+    wait_until_settled(root, WAIT_SECONDS)
     for depth, node in walk(root):
         try:
             states = node.get_state_set()

@@ -15,9 +15,9 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 if [[ -n $runner ]]; then
     TOVRISK_BBCODE_SEGMENTS=$("$runner" winepath -w "$out" 2>/dev/null | tr -d "\r") \
-        "$runner" "$tests" --gtest_filter='BbcodeSegments.*' --gtest_brief=1
+        "$runner" "$tests" --gtest_filter='BbcodeSegments.*' --gtest_also_run_disabled_tests --gtest_brief=1
 else
-    TOVRISK_BBCODE_SEGMENTS=$out "$tests" --gtest_filter='BbcodeSegments.*' --gtest_brief=1
+    TOVRISK_BBCODE_SEGMENTS=$out "$tests" --gtest_filter='BbcodeSegments.*' --gtest_also_run_disabled_tests --gtest_brief=1
 fi
 ls "$out"/segment-*.txt >/dev/null 2>&1 || { echo "FAIL: no segments written"; exit 1; }
 node "$here/bbcode_segments.mjs" "$parser" "$out"

@@ -11,6 +11,7 @@
 #    process is kept alive meanwhile, as Windows always has its desktop.
 # Usage: clipboard_after_exit.sh FRAME_TESTS [RUNNER]
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/lib/common.sh"
 tests=$1
 runner=${2:-}
 
@@ -27,19 +28,27 @@ if [[ -n $runner ]]; then
     # A Wine process that outlives the copying one: a console program waiting.
     "$runner" cmd /c "ping -n 120 127.0.0.1 >NUL" >/dev/null 2>&1 &
     helper=$!
-    sleep 1
+    wait_until 60 pgrep -f "^ping -n 120 " >/dev/null ||
+        { echo "FAIL: the Wine process that keeps the desktop did not start"; exit 1; }
     TOVRISK_CLIPBOARD_AFTER_EXIT=$("$runner" winepath -w "$work/copied.txt" | tr -d "\r")
     export TOVRISK_CLIPBOARD_AFTER_EXIT
-    "$runner" "$tests" --gtest_filter=ClipboardAfterExit.CopyThenQuit --gtest_brief=1
+    "$runner" "$tests" --gtest_filter=ClipboardAfterExit.DISABLED_CopyThenQuit --gtest_also_run_disabled_tests --gtest_brief=1
     [[ -s $work/copied.txt ]] || { echo "FAIL: the copying process wrote nothing"; exit 1; }
-    sleep 1
-    "$runner" "$tests" --gtest_filter=ClipboardAfterExit.ReadBack --gtest_brief=1
+    # Read back until the desktop has taken the text over from the process
+    # that ended: up to five tries, a second apart.
+    for try in 1 2 3 4 5; do
+        "$runner" "$tests" --gtest_filter=ClipboardAfterExit.DISABLED_ReadBack \
+            --gtest_also_run_disabled_tests --gtest_brief=1 && break
+        [[ $try -lt 5 ]] || { echo "FAIL: no second Windows process read the post back"; exit 1; }
+        sleep 1
+    done
     echo "PASS: a second Windows process read back the post after the first one ended"
     exit 0
 fi
 
 export XDG_CONFIG_HOME=$work/config GSETTINGS_BACKEND=keyfile
 export TESTS=$tests
+export SELECTION_OWNED=$(cd "$(dirname "$0")" && pwd)/selection_owned.py
 dbus-run-session -- bash -c '
     set -euo pipefail
     for schema in $(gsettings list-schemas | grep "^org\.mate\.SettingsDaemon\.plugins\."); do
@@ -50,8 +59,14 @@ dbus-run-session -- bash -c '
     mate-settings-daemon >"$XDG_CONFIG_HOME/daemon.log" 2>&1 &
     daemon=$!
     trap "kill $daemon 2>/dev/null || true" EXIT
-    sleep 2
-    "$TESTS" --gtest_filter=ClipboardAfterExit.CopyThenQuit --gtest_brief=1
+    # The daemon takes the clipboard manager'"'"'s selection once it is ready.
+    for _ in $(seq 1 300); do
+        "$SELECTION_OWNED" CLIPBOARD_MANAGER && break
+        sleep 0.1
+    done
+    "$SELECTION_OWNED" CLIPBOARD_MANAGER ||
+        { echo "FAIL: the clipboard manager did not start"; cat "$XDG_CONFIG_HOME/daemon.log"; exit 1; }
+    "$TESTS" --gtest_filter=ClipboardAfterExit.DISABLED_CopyThenQuit --gtest_also_run_disabled_tests --gtest_brief=1
     [[ -s $TOVRISK_CLIPBOARD_AFTER_EXIT ]] || { echo "FAIL: the copying process wrote nothing"; exit 1; }
     if ! cmp -s <(timeout 10 xclip -o -selection clipboard) "$TOVRISK_CLIPBOARD_AFTER_EXIT"; then
         echo "FAIL: after the program ended the clipboard holds something else:"

@@ -27,7 +27,7 @@ for dpi in 96 120 144 192; do
     filter='MainWindow.*'
     [[ $dpi == 96 || $dpi == 144 ]] && filter+=':EachLanguage/*'
     TOVRISK_EXPECTED_DPI=$dpi TOVRISK_DPI_REPORT=$("$runner" winepath -w "$report" 2>/dev/null | tr -d "\r") \
-        "$runner" "$tests" --gtest_filter="$filter" --gtest_brief=1 || status=1
+        "$runner" "$tests" --gtest_filter="$filter" --gtest_also_run_disabled_tests --gtest_brief=1 || status=1
 done
 
 echo "dpi | window | 'Measuring Values' radio | its best size | text extent"

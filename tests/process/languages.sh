@@ -58,8 +58,8 @@ wait_for_new_window_titled() {
 vin=WVWZZZ1KZAW000123
 failures=0
 lines=""
-for locale in C en_US.UTF-8 de_DE.UTF-8 fr_FR.UTF-8 es_ES.UTF-8 it_IT.UTF-8 pl_PL.UTF-8 \
-    cs_CZ.UTF-8 ru_RU.UTF-8 nl_NL.UTF-8; do
+for locale in C en_US.UTF-8 \
+    $(awk '/^[a-z]/ { print $2 ".UTF-8" }' "$here/../../po/LANGUAGES"); do
     echo "== LANG=$locale"
     run="$work/$locale"
     logs="$run/logs"

@@ -24,10 +24,10 @@ run_under() {
     if [[ -n $runner ]]; then
         TOVRISK_THEME_UNDER_TEST=$theme \
             TOVRISK_THEME_REPORT=$("$runner" winepath -w "$report" 2>/dev/null | tr -d "\r") \
-            "$runner" "$tests" --gtest_filter='ThemeLabels.*' --gtest_brief=1 || status=1
+            "$runner" "$tests" --gtest_filter='ThemeLabels.*' --gtest_also_run_disabled_tests --gtest_brief=1 || status=1
     else
         env "$@" TOVRISK_THEME_UNDER_TEST=$theme TOVRISK_THEME_REPORT=$report \
-            "$tests" --gtest_filter='ThemeLabels.*' --gtest_brief=1 || status=1
+            "$tests" --gtest_filter='ThemeLabels.*' --gtest_also_run_disabled_tests --gtest_brief=1 || status=1
     fi
 }
 

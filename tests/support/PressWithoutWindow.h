@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "FileAggregator2.h"
-#include "PostLimit.h"
+#include "post/PostLimit.h"
 
 // What a press of "Copy!" does, without the window: the VIN of the log, the
 // map files of the mode in the folder, then the post composed, saved and its

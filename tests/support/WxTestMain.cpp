@@ -8,19 +8,12 @@
 
 #include <cstdio>
 
+#include "ToolkitAsserts.h"
+
 namespace {
 
 bool OnlyListingTests() {
     return ::testing::GTEST_FLAG(list_tests);
-}
-
-// A failed toolkit assertion fails the running test instead of showing a
-// dialog that nobody answers.
-void FailTestOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                      const wxString& msg) {
-    ADD_FAILURE_AT(file.utf8_str(), line)
-        << "toolkit assertion \"" << cond.utf8_str() << "\" failed in " << func.utf8_str()
-        << "(): " << msg.utf8_str();
 }
 
 // Any modal dialog that a test did not expect fails the test and is closed
@@ -55,7 +48,7 @@ int main(int argc, char** argv) {
     // Log messages go to standard error instead of message boxes, unless a
     // test installs a log target of its own.
     delete wxLog::SetActiveTarget(new wxLogStderr());
-    wxSetAssertHandler(FailTestOnAssert);
+    FailTestsOnToolkitAsserts();
     FailUnexpectedDialogs unexpectedDialogs;
     unexpectedDialogs.Register();
     wxTheApp->CallOnInit();

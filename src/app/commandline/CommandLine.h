@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "PostLimit.h"
+#include "post/PostLimit.h"
 
 // What Tovrisk is asked to do by its command line:
 //   tovrisk [LOGFILE]                   the window, with LOGFILE in its field

@@ -10,8 +10,8 @@
 #include "CopyReports.h"
 #include "CountTexts.h"
 #include "FileAggregator2.h"
-#include "PlatformPaths.h"
-#include "Settings.h"
+#include "folders/PlatformPaths.h"
+#include "settings/Settings.h"
 
 namespace {
 
@@ -35,11 +35,8 @@ PostSettings SettingsFor(const CommandLineRequest& request) {
     const wxString path = Settings::FilePath("tovrisk.txt");
     const Settings file = wxFileName::FileExists(path) ? Settings::Load(path) : Settings();
     PostSettings settings;
-    settings.logFolder =
-        request.logFolder.value_or(file.LogFolder().value_or(PlatformPaths::DefaultLogFolder()));
-    if (!settings.logFolder.empty() && !PlatformPaths::EndsWithSeparator(settings.logFolder)) {
-        settings.logFolder += PlatformPaths::Separator();
-    }
+    settings.logFolder = PlatformPaths::WithTrailingSeparator(
+        request.logFolder.value_or(file.LogFolder().value_or(PlatformPaths::DefaultLogFolder())));
     settings.limit = request.limit.value_or(file.GetPostLimit());
     settings.hideIdentifiers = request.hideIdentifiers || file.HidesIdentifiers();
     settings.measuringValues = request.measuringValues.value_or(false);

@@ -1,0 +1,234 @@
+#include <wx/log.h>
+#include <wx/translation.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "CopyRun.h"
+#include "folders/AtomicFileWriter.h"
+#include "folders/FileFacts.h"
+#include "post/ForumLength.h"
+#include "post/HiddenIdentifiers.h"
+#include "post/PostDivider.h"
+#include "scanlog/ScanLog.h"
+#include "text/LargeText.h"
+#include "text/TextFileDecoder.h"
+
+namespace {
+
+// Adds every block of the post to its text, which is the text of the output
+// file too, and divides it into segments as it goes. The text is made in one
+// string that takes over the memory of the previous post and is sized for
+// the whole post at once.
+class PostBuilder : public PostOutput {
+  public:
+    PostBuilder(std::string& previous, PostLimit limit, std::vector<CopyRun::Segment>& segments,
+                std::vector<int>& lineCounts, size_t expectedBytes)
+        : m_divider(limit, utf8, segments, lineCounts) {
+        utf8.swap(previous);
+        utf8.clear();
+        ReserveLargeTextAhead(utf8, expectedBytes, m_faulter);
+    }
+
+    // Adds the name line, "[CODE]", every line of the file, one empty line
+    // and "[/CODE]", with the VIN hidden where `hidden` says so. A file that
+    // cannot be read contributes no lines of its own.
+    void AddBlockOf(const wxString& name, const wxString& path, const HiddenIdentifiers* hidden) {
+        std::string nameLine = PostLineUtf8(name);
+        if (hidden != nullptr) {
+            hidden->HideVin(nameLine);
+        }
+        m_divider.BeginBlock(nameLine);
+        const size_t linesBegin = utf8.size();
+        const int lines = m_decoder.AppendFile(path, *this);
+        if (hidden != nullptr) {
+            hidden->HideVin(utf8.data() + linesBegin, utf8.size() - linesBegin);
+        }
+        m_divider.EndBlock(lines);
+    }
+
+    // The same for lines already decoded and hidden.
+    void AddBlockOfLines(const std::string& nameLine, const std::string& lines, int lineCount) {
+        m_divider.BeginBlock(nameLine);
+        Expect(lines.size());
+        utf8 += lines;
+        m_divider.EndBlock(lineCount);
+    }
+
+    void Finish() { m_divider.Finish(); }
+    const std::vector<PostPiece>& Pieces() const { return m_divider.Pieces(); }
+
+    // Makes room for the file's text, growing at least twofold when the
+    // estimate for the whole post was short.
+    void Expect(size_t bytes) override {
+        const size_t needed = utf8.size() + PostRoomFor(bytes);
+        if (needed > utf8.capacity()) {
+            ReserveLargeTextAhead(utf8, std::max(needed, 2 * utf8.capacity()), m_faulter);
+        }
+    }
+
+  private:
+    // Faults the text's fresh memory in beside the work; joined before the
+    // text (a member of the base) can give that memory back.
+    FreshMemoryFaulter m_faulter;
+    PostDivider m_divider;
+    TextFileDecoder m_decoder;
+};
+
+// The size of the post, about: its files' room, with the names and tags.
+size_t ExpectedPostBytes(const std::string& logLines, const std::vector<wxString>& mapFiles) {
+    size_t bytes = logLines.size() + 4096;
+    for (const wxString& path : mapFiles) {
+        bytes += PostRoomFor(static_cast<size_t>(FileFacts::FileSize(path))) + path.length();
+    }
+    return bytes;
+}
+
+}  // namespace
+
+int CopyRun::ComposePost(const wxString& logFilePath, const wxString& logFolder, PostLimit limit,
+                         bool hideIdentifiers) {
+    if (!ComposePostText(logFilePath, logFolder, limit, hideIdentifiers)) {
+        return 0;
+    }
+    // The first segment goes to the clipboard while the system writes the
+    // post to the disk.
+    int copied = 0;
+    SavePostFile([this, &copied] { copied = CopySegment(0); });
+    if (copied == kClipboardUnavailable) {
+        return kClipboardUnavailable;
+    }
+    return m_segmentLineCounts.front();
+}
+
+bool CopyRun::ComposePostText(const wxString& logFilePath, const wxString& logFolder,
+                              PostLimit limit, bool hideIdentifiers) {
+    m_segments.clear();
+    m_segmentLineCounts.clear();
+    m_blocks.clear();
+    m_segmented = false;
+    m_unsavedPostPath.clear();
+    if (m_mapFiles.empty()) {
+        m_post.clear();
+        return false;
+    }
+    m_mapChoice.KeepFor(logFilePath, m_mapsMeasuringValues);
+    m_composed = {logFilePath, logFolder, m_vin, m_mapFiles, m_mapsMeasuringValues};
+    const std::vector<wxString> chosenMaps = m_mapChoice.Chosen(m_mapFiles);
+
+    {
+        const DecodedLog& log = DecodeLog(logFilePath);
+        PostBuilder post(m_post, limit, m_segments, m_segmentLineCounts,
+                         ExpectedPostBytes(log.lines, chosenMaps));
+        std::string firstLine = PostLineUtf8("AutoScan: " + m_vin);
+        if (hideIdentifiers) {
+            const HiddenIdentifiers hidden(m_vin.utf8_string());
+            hidden.HideVin(firstLine);
+            post.AddBlockOfLines(firstLine, hidden.HideInScanLog(log.lines), log.lineCount);
+            for (const wxString& mapFile : chosenMaps) {
+                post.AddBlockOf(ExtractFileName(mapFile), mapFile, &hidden);
+            }
+        } else {
+            post.AddBlockOfLines(firstLine, log.lines, log.lineCount);
+            for (const wxString& mapFile : chosenMaps) {
+                post.AddBlockOf(ExtractFileName(mapFile), mapFile, nullptr);
+            }
+        }
+        post.Finish();
+        m_blocks = post.Pieces();
+        m_post.swap(post.utf8);
+    }
+    m_log = DecodedLog();  // the press has read the log for the last time
+    m_segmented = m_segments.size() > 1;
+
+    m_unsavedPostPath = logFolder + kPostFileName;
+    m_postFilePath = m_unsavedPostPath;
+    return true;
+}
+
+int CopyRun::ComposeChosenPost(PostLimit limit, bool hideIdentifiers) {
+    if (m_composed.mapFiles.empty()) {
+        return 0;
+    }
+    // A later press that failed may have read another log: the post is made
+    // of what it was made of before. The log is read again as a press reads
+    // it, and must still name the car of its maps.
+    const ComposedFrom from = m_composed;
+    ReadVin(from.logFilePath);
+    const bool sameCar = m_vin == from.vin;
+    m_vin = from.vin;
+    if (!sameCar) {
+        m_log = DecodedLog();
+        return kVinNotValid;
+    }
+    m_mapFiles = from.mapFiles;
+    m_mapsMeasuringValues = from.measuringValues;
+    return ComposePost(from.logFilePath, from.logFolder, limit, hideIdentifiers);
+}
+
+bool CopyRun::SavePostFile(const std::function<void()>& whileWriting) {
+    if (IsPostFileSaved()) {
+        if (whileWriting) {
+            whileWriting();
+        }
+        return true;
+    }
+    // Written as a whole and flushed to the disk before it replaces the old file.
+    AtomicFileWriter output(m_unsavedPostPath);
+    const bool written = output.Write(m_post.data(), m_post.size());
+    if (whileWriting) {
+        whileWriting();
+    }
+    if (!written || !output.Commit()) {
+        wxLogError(_("Could not write \"%s\"; the post was not saved to a file."),
+                   m_unsavedPostPath);
+        return false;
+    }
+    m_unsavedPostPath.clear();
+    return true;
+}
+
+std::string CopyRun::SegmentBytes(size_t index) const {
+    const Segment& segment = m_segments.at(index);
+    std::string bytes;
+    ReserveLargeText(bytes, segment.size);
+    bytes.assign(m_post, segment.begin, segment.size);
+    return bytes;
+}
+
+wxString CopyRun::TextOfPostBytes(const char* bytes, size_t size) {
+    std::string lines;
+    ReserveLargeText(lines, size);
+    const char* const end = bytes + size;
+    for (const char* p = bytes; p < end;) {
+        const char* const cr = std::find(p, end, '\r');
+        lines.append(p, cr);
+        p = cr + (cr < end ? 1 : 0);
+    }
+    return wxString::FromUTF8Unchecked(lines.data(), lines.size());
+}
+
+wxString CopyRun::SegmentText(size_t index) const {
+    const Segment& segment = m_segments.at(index);
+    return TextOfPostBytes(m_post.data() + segment.begin, segment.size);
+}
+
+wxString CopyRun::BlockName(size_t index) const {
+    const PostPiece& block = m_blocks.at(index);
+    const size_t lineEnd = m_post.find("\r\n", block.begin);
+    return wxString::FromUTF8(m_post.data() + block.begin, lineEnd - block.begin);
+}
+
+size_t CopyRun::BlockLength(size_t index) const {
+    const PostPiece& block = m_blocks.at(index);
+    return ForumLength(m_post.data() + block.begin, block.size);
+}
+
+int CopyRun::CopySegment(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= m_segments.size()) {
+        return 0;
+    }
+    const auto segment = static_cast<size_t>(index);
+    return HandOverSegment(segment) ? m_segmentLineCounts[segment] : kClipboardUnavailable;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <optional>
+#include <vector>
+
+#include "post/PostLimit.h"
+
+// The tool's settings and the settings file "tovrisk.txt" that keeps them:
+// where the file lives, its lines, reading and writing it. The log folder is
+// on the first line, "LogDirectory: " and the folder (the one line that older
+// copies read), then a line for each further setting that is not at its
+// default, "PostLimit: 60000 characters" say. Every line ends with CR LF; the
+// file is UTF-8 without a byte-order mark.
+class Settings {
+  public:
+    static constexpr const char* kLogDirectoryKey = "LogDirectory:";
+    static constexpr const char* kPostLimitKey = "PostLimit:";
+    static constexpr const char* kHideIdentifiersKey = "HideIdentifiers:";
+
+    // Where the settings file `fileName` lives: beside the executable for a
+    // portable copy (the file is already there, or the folder is writable),
+    // else, and always for an installed copy, in the user's configuration
+    // folder ("tovrisk" in ~/.config on Linux, in the roaming application
+    // data on Windows), which is made when missing.
+    static wxString FilePath(const wxString& fileName);
+
+    // The settings of the file's lines. Only the first line holds the folder;
+    // the first PostLimit line the limit. A PostLimit line that cannot be
+    // read means the default and is kept as it is, to be written again
+    // until a limit is chosen. The first HideIdentifiers line says whether
+    // the VIN's serial and the license plate are hidden: only "yes" means so.
+    static Settings FromLines(const std::vector<wxString>& lines);
+    // The settings of the file; one that is missing or unreadable has none.
+    static Settings Load(const wxString& path);
+
+    // The file's lines as written, each without its line end.
+    std::vector<wxString> Lines() const;
+    // Replaces the file as a whole with every setting; a failed write leaves
+    // the previous file as it was and returns false.
+    bool Save(const wxString& path) const;
+
+    const std::optional<wxString>& LogFolder() const { return m_logFolder; }
+    void SetLogFolder(const wxString& folder) { m_logFolder = folder; }
+
+    PostLimit GetPostLimit() const { return m_postLimit; }
+    void SetPostLimit(PostLimit limit);
+
+    bool HidesIdentifiers() const { return m_hideIdentifiers; }
+    void SetHideIdentifiers(bool hide) { m_hideIdentifiers = hide; }
+
+    // The first line as written for the folder (without its line end).
+    static wxString FormatFolderLine(const wxString& logFolder);
+    // The folder of a first line whose first word is exactly the key: the
+    // rest of the line after the key and the blanks that follow it, trailing
+    // white space removed, with a separator appended when a non-empty folder
+    // lacks one. No value when the line does not start with the key.
+    static std::optional<wxString> ParseFolderLine(const wxString& firstLine);
+
+    // The PostLimit line's value: "60000 characters", or "10000 lines".
+    static wxString FormatPostLimit(PostLimit limit);
+    // No value for anything but those two forms, within the limit's range.
+    static std::optional<PostLimit> ParsePostLimit(const wxString& value);
+
+  private:
+    std::optional<wxString> m_logFolder;
+    PostLimit m_postLimit = PostLimit::Lines();
+    std::optional<wxString> m_unreadPostLimitLine;
+    bool m_hideIdentifiers = false;
+};

@@ -1,0 +1,107 @@
+#include "text/LargeText.h"
+
+#include <wx/defs.h>
+
+#include <algorithm>
+#include <system_error>
+
+#ifndef __WINDOWS__
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#endif
+
+namespace {
+
+#ifndef __WINDOWS__
+// Fresh memory is faulted in by the kernel in one pass
+// (MADV_POPULATE_WRITE, Linux 5.14; older kernels refuse it and the first
+// touch does the work as before). Huge pages were tried and left: asking for
+// them makes the kernel gather free 2 MiB blocks at the first touch, which on
+// a machine whose memory is full of the page cache took from 100 to 350 ms
+// for a post of 190 MB, against a steady 150 ms in small pages, and the save
+// of that post from them took longer too.
+constexpr bool kCanFaultIn = true;
+
+// False when the kernel refused, as it does for memory that is no longer
+// mapped or when it has no such call.
+bool PrepareFreshMemory(char* data, std::size_t size) {
+    const auto address = reinterpret_cast<std::uintptr_t>(data);
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = (address + page - 1) & ~(page - 1);
+    const auto end = (address + size) & ~(page - 1);
+    return end <= begin ||
+           madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE) == 0;
+}
+#else
+constexpr bool kCanFaultIn = false;
+
+bool PrepareFreshMemory(char*, std::size_t) {
+    return false;
+}
+#endif
+
+// Below this a helper thread costs more than it saves.
+constexpr std::size_t kFaultInAside = 4 * 1024 * 1024;
+// The helper's steps: the caller, which fills the memory from its front,
+// finds the first ones ready soon.
+constexpr std::size_t kFaultInStep = 2 * 1024 * 1024;
+
+}  // namespace
+
+void ReserveLargeText(std::string& text, std::size_t capacity) {
+    if (capacity <= text.capacity()) {
+        return;
+    }
+    text.reserve(capacity);
+    PrepareFreshMemory(text.data(), text.capacity());
+}
+
+void FreshMemoryFaulter::Start(char* data, std::size_t size) {
+    Join();
+    if (!kCanFaultIn) {
+        return;
+    }
+    if (size < kFaultInAside) {
+        PrepareFreshMemory(data, size);
+        return;
+    }
+    try {
+        m_thread = std::thread([data, size] {
+            for (std::size_t done = 0; done < size; done += kFaultInStep) {
+                if (!PrepareFreshMemory(data + done, std::min(kFaultInStep, size - done))) {
+                    return;
+                }
+            }
+        });
+    } catch (const std::system_error&) {
+        PrepareFreshMemory(data, size);  // no thread to be had
+    }
+}
+
+void FreshMemoryFaulter::Join() {
+    if (m_thread.joinable()) {
+        m_thread.join();
+    }
+}
+
+void ReserveLargeTextAhead(std::string& text, std::size_t capacity, FreshMemoryFaulter& faulter) {
+    if (capacity <= text.capacity()) {
+        return;
+    }
+    faulter.Join();  // the memory it faults in may be given back now
+    text.reserve(capacity);
+    faulter.Start(text.data() + text.size(), text.capacity() - text.size());
+}
+
+void GrowLargeBuffer(std::vector<char>& bytes, std::size_t size) {
+    if (size <= bytes.size()) {
+        return;
+    }
+    if (size > bytes.capacity()) {
+        bytes.reserve(size);
+        PrepareFreshMemory(bytes.data(), bytes.capacity());
+    }
+    bytes.resize(size);
+}

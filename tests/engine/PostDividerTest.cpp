@@ -1,0 +1,415 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ForumEngines.h"
+#include "post/ForumLength.h"
+#include "post/PostDivider.h"
+
+namespace {
+
+using forum_engines::LinesOf;
+using forum_engines::StrictestMeasure;
+
+TEST(ForumLength, CountsEachCharacterAsTheStrictestForumDoes) {
+    const struct {
+        const char* text;
+        std::size_t length;
+    } cases[] = {
+        {"", 0},
+        {"Group 001", 9},
+        {"&", 5},
+        {"<", 4},
+        {">", 4},
+        {"\"", 6},
+        {"'", 1},
+        {"\xC3\xA4\xC2\xB0", 4},          // "ä°": two bytes each
+        {"\xE2\x82\xAC\xE3\x82\xA8", 6},  // "€エ": three bytes each
+        {"\xF0\x9F\x98\x80", 4},          // an emoji: four bytes
+        {"\r\n", 2},                      // a line break as the browser sends it
+        {"\r\n\r\n", 4},
+        {"a&b<c>\"d\"\r\n", 1 + 5 + 1 + 4 + 1 + 4 + 6 + 1 + 6 + 2},
+        {"[CODE]\r\n", 8},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ForumLength(c.text), c.length) << c.text;
+        // The test's own reading of the engines' rules agrees.
+        EXPECT_EQ(StrictestMeasure(c.text), c.length) << c.text;
+    }
+    // Long text is counted many bytes at a time: the count is the same at
+    // every length and offset, also where every byte counts the most.
+    EXPECT_EQ(ForumLength(std::string(10000, '&') + std::string(5000, 'x')), 50000u + 5000u);
+    EXPECT_EQ(ForumLength(std::string(16 * 51 * 3 + 7, '"')), 6u * (16 * 51 * 3 + 7));
+    std::mt19937 random(3);
+    const std::string pieces[] = {"&", "<", ">", "\"", "a", "b", " ", "\r\n", "\xC3\xA4"};
+    for (std::size_t size : {15u, 16u, 17u, 100u, 4097u, 70000u}) {
+        std::string text;
+        while (text.size() < size) {
+            text += pieces[random() % std::size(pieces)];
+        }
+        for (std::size_t offset : {0u, 1u, 7u}) {
+            // Not inside a line break: the count takes CR LF as one break.
+            const std::size_t start = text.compare(offset, 1, "\n") == 0 ? offset + 1 : offset;
+            const std::string part = text.substr(start);
+            EXPECT_EQ(ForumLength(part), StrictestMeasure(part)) << size << " from " << offset;
+            EXPECT_EQ(CountPostText(part.data(), part.size()).lineFeeds,
+                      static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n')));
+        }
+    }
+}
+
+// One block as the composer adds it: its name line and the file's lines.
+struct Block {
+    std::string name;
+    std::vector<std::string> lines;
+};
+
+struct Post {
+    std::string text;
+    std::vector<PostSegment> segments;
+    std::vector<int> lineCounts;
+    std::string Segment(std::size_t n) const {
+        return text.substr(segments[n].begin, segments[n].size);
+    }
+};
+
+Post Divide(PostLimit limit, const std::vector<Block>& blocks) {
+    Post post;
+    PostDivider divider(limit, post.text, post.segments, post.lineCounts);
+    for (const Block& block : blocks) {
+        divider.BeginBlock(block.name);
+        for (const std::string& line : block.lines) {
+            post.text += line + "\r\n";
+        }
+        divider.EndBlock(static_cast<int>(block.lines.size()));
+    }
+    divider.Finish();
+    return post;
+}
+
+// A part of a block as a segment shows it: its name line and its lines.
+struct Part {
+    std::string name;
+    std::vector<std::string> lines;
+};
+
+// Reads a segment as whole BBCode blocks: a name line, "[CODE]", lines,
+// "[/CODE]", again and again; fails the test where it is not.
+std::vector<Part> PartsOf(const std::string& segment) {
+    std::vector<Part> parts;
+    const std::vector<std::string> lines = LinesOf(segment);
+    std::size_t n = 0;
+    while (n < lines.size()) {
+        Part part{lines[n], {}};
+        EXPECT_NE(part.name, "[CODE]");
+        EXPECT_LT(n + 1, lines.size());
+        if (n + 1 >= lines.size()) {
+            return parts;
+        }
+        EXPECT_EQ(lines[n + 1], "[CODE]") << "after the name line " << part.name;
+        n += 2;
+        while (n < lines.size() && lines[n] != "[/CODE]") {
+            EXPECT_NE(lines[n], "[CODE]");
+            part.lines.push_back(lines[n++]);
+        }
+        EXPECT_LT(n, lines.size()) << "every [CODE] is closed in its segment";
+        ++n;
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+std::string BlockText(const Block& block) {
+    return block.name + "\r\n[CODE]\r\n" + Joined(block.lines) + "\r\n[/CODE]\r\n";
+}
+
+// Checks every promise of a division by characters against the engines'
+// own counts, worked out independently of the program.
+void ExpectDividedWithinTheLimit(int limit, const std::vector<Block>& blocks) {
+    SCOPED_TRACE("limit " + std::to_string(limit));
+    const Post post = Divide(*PostLimit::Characters(limit), blocks);
+    const auto max = static_cast<std::size_t>(limit);
+    ASSERT_FALSE(post.segments.empty());
+    ASSERT_EQ(post.segments.size(), post.lineCounts.size());
+
+    // The segments lie one after the other and make the whole post; each is
+    // within the limit as every engine counts it, and whole BBCode blocks.
+    struct FoundPart {
+        std::size_t segment;
+        Part part;
+    };
+    std::vector<FoundPart> found;
+    std::string joined;
+    for (std::size_t n = 0; n < post.segments.size(); ++n) {
+        const std::string segment = post.Segment(n);
+        EXPECT_EQ(post.segments[n].begin, joined.size());
+        joined += segment;
+        EXPECT_EQ(post.lineCounts[n], std::count(segment.begin(), segment.end(), '\n'));
+        for (const forum_engines::Measure& measure : forum_engines::MeasuresOf(segment)) {
+            EXPECT_LE(measure.length, max) << measure.engine << ", segment " << n + 1;
+        }
+        const std::vector<Part> parts = PartsOf(segment);
+        EXPECT_FALSE(parts.empty()) << "segment " << n + 1;
+        for (const Part& part : parts) {
+            found.push_back({n, part});
+        }
+    }
+    EXPECT_EQ(joined, post.text);
+
+    std::size_t next = 0;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        const Block& block = blocks[b];
+        SCOPED_TRACE("block " + std::to_string(b));
+        // The block's parts: the first under its own name, the others continued.
+        ASSERT_LT(next, found.size());
+        EXPECT_EQ(found[next].part.name, block.name);
+        std::vector<FoundPart> parts{found[next++]};
+        while (next < found.size() && found[next].part.name == block.name + " (continued)") {
+            parts.push_back(found[next++]);
+        }
+
+        // Their lines are the file's lines and the empty line; a part ends
+        // inside a line only where that one line alone fills its part.
+        std::string expected;
+        for (const std::string& line : block.lines) {
+            expected += line + "\n";
+        }
+        expected += "\n";
+        std::string actual;
+        std::vector<bool> endsInsideALine;
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            const std::vector<std::string>& lines = parts[p].part.lines;
+            bool inside = false;
+            for (std::size_t l = 0; l < lines.size(); ++l) {
+                actual += lines[l];
+                inside = l + 1 == lines.size() && p + 1 < parts.size() &&
+                         expected.compare(actual.size(), 1, "\n") != 0;
+                if (!inside) {
+                    actual += "\n";
+                }
+            }
+            if (inside) {
+                EXPECT_EQ(lines.size(), 1u) << "part " << p << " divides a line it need not";
+            }
+            endsInsideALine.push_back(inside);
+        }
+        EXPECT_EQ(actual, expected);
+
+        // A block is divided only when it fits no empty segment; then its
+        // parts but the last are alone in their segments, each filling it:
+        // its next line, or character, would not fit.
+        if (parts.size() > 1) {
+            EXPECT_GT(StrictestMeasure(BlockText(block)), max);
+        }
+        for (std::size_t p = 0; p + 1 < parts.size(); ++p) {
+            const std::string segment = post.Segment(parts[p].segment);
+            EXPECT_EQ(PartsOf(segment).size(), 1u) << "part " << p;
+            const std::vector<std::string>& following = parts[p + 1].part.lines;
+            ASSERT_FALSE(following.empty());
+            std::string unit = following.front() + "\r\n";
+            if (endsInsideALine[p]) {
+                std::size_t size = 1;
+                while (size < unit.size() &&
+                       (static_cast<unsigned char>(unit[size]) & 0xC0) == 0x80) {
+                    ++size;
+                }
+                unit = unit.substr(0, size);
+            }
+            EXPECT_GT(StrictestMeasure(segment) + StrictestMeasure(unit), max)
+                << "part " << p << " leaves room for " << unit;
+        }
+    }
+    EXPECT_EQ(next, found.size()) << "parts of no block";
+
+    // No segment could have held the whole block that begins the next one.
+    for (std::size_t n = 0; n + 1 < post.segments.size(); ++n) {
+        const std::vector<Part> following = PartsOf(post.Segment(n + 1));
+        if (following.empty() || following.front().name.find(" (continued)") != std::string::npos) {
+            continue;
+        }
+        const auto block = std::find_if(blocks.begin(), blocks.end(), [&](const Block& b) {
+            return b.name == following.front().name;
+        });
+        ASSERT_NE(block, blocks.end());
+        EXPECT_GT(StrictestMeasure(post.Segment(n)) + StrictestMeasure(BlockText(*block)), max)
+            << "segment " << n + 1 << " had room for " << block->name;
+    }
+}
+
+// Text of many kinds, as the generated posts mix them.
+const std::vector<std::string> kAlphabets[] = {
+    {"a", "B", "7", " ", ";", ".", "/", ":", "-"},                   // plain ASCII
+    {"&", "<", ">", "\"", "a", " "},                                 // what HTML escapes
+    {"\xC3\xA4", "\xC3\x9F", "\xC2\xB0", "\xC2\xB1", "x"},           // two bytes
+    {"\xE2\x82\xAC", "\xE3\x82\xA8", "\xE6\xB8\xA9", "1"},           // three bytes
+    {"\xF0\x9F\x98\x80", "\xF0\x9D\x84\x9E", "&", "\xC3\xA4", "z"},  // four bytes and a mix
+};
+
+class PostGenerator {
+  public:
+    explicit PostGenerator(unsigned seed) : m_random(seed) {}
+
+    std::string Line(std::size_t characters, const std::vector<std::string>& alphabet) {
+        std::string line;
+        for (std::size_t n = 0; n < characters; ++n) {
+            line += alphabet[m_random() % alphabet.size()];
+        }
+        return line;
+    }
+    // A block of `lines` lines of up to `longest` characters each.
+    Block MakeBlock(const std::string& name, std::size_t lines, std::size_t longest) {
+        const auto& alphabet = kAlphabets[m_random() % std::size(kAlphabets)];
+        Block block{name, {}};
+        for (std::size_t n = 0; n < lines; ++n) {
+            block.lines.push_back(Line(m_random() % (longest + 1), alphabet));
+        }
+        return block;
+    }
+    std::size_t Between(std::size_t low, std::size_t high) {
+        return low + m_random() % (high - low + 1);
+    }
+
+  private:
+    std::mt19937 m_random;
+};
+
+const std::string kLogName = "AutoScan: WVWZZZ1KZAW000123";
+
+std::string MapName(std::size_t n) {
+    return "blockmap-" + std::to_string(n) + "-WVWZZZ1KZAW000123.csv";
+}
+
+TEST(PostDivision, ShapesOfPostsAtTheEnginesDefaultsAndTheEdges) {
+    PostGenerator generate(7);
+    struct Case {
+        const char* what;
+        std::vector<Block> blocks;
+    };
+    std::vector<Case> cases;
+    {
+        Case many{"many small blocks", {generate.MakeBlock(kLogName, 5, 40)}};
+        for (std::size_t n = 0; n < 300; ++n) {
+            many.blocks.push_back(generate.MakeBlock(MapName(n), generate.Between(0, 12), 60));
+        }
+        cases.push_back(many);
+    }
+    cases.push_back(
+        {"one huge map",
+         {generate.MakeBlock(kLogName, 3, 30), generate.MakeBlock(MapName(1), 20000, 50)}});
+    cases.push_back(
+        {"a huge log",
+         {generate.MakeBlock(kLogName, 15000, 70), generate.MakeBlock(MapName(1), 3, 20),
+          generate.MakeBlock(MapName(2), 4, 20)}});
+    {
+        Block longLines = generate.MakeBlock(MapName(1), 6, 10);
+        longLines.lines[2] = generate.Line(250000, kAlphabets[4]);  // longer than any segment
+        longLines.lines[4] = generate.Line(70000, kAlphabets[1]);
+        cases.push_back({"lines longer than a segment",
+                         {generate.MakeBlock(kLogName, 2, 10), longLines,
+                          generate.MakeBlock(MapName(2), 2, 10)}});
+    }
+    {
+        Block empties{MapName(1), std::vector<std::string>(30000, "")};
+        cases.push_back(
+            {"empty lines and files", {Block{kLogName, {}}, empties, Block{MapName(2), {}}}});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int limit : {1000, 1001, 10000, 20000, 32000, 60000, 65535}) {
+            ExpectDividedWithinTheLimit(limit, c.blocks);
+        }
+    }
+}
+
+TEST(PostDivision, ManyGeneratedPosts) {
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PostGenerator generate(seed);
+        const std::size_t limit = generate.Between(1000, 70000);
+        std::vector<Block> blocks{generate.MakeBlock(kLogName, generate.Between(0, 400), 90)};
+        const std::size_t maps = generate.Between(1, 40);
+        for (std::size_t n = 0; n < maps; ++n) {
+            // Now and then a few lines longer than a segment.
+            const bool longLines = generate.Between(0, 9) == 0;
+            blocks.push_back(longLines
+                                 ? generate.MakeBlock(MapName(n), generate.Between(1, 4), 2 * limit)
+                                 : generate.MakeBlock(MapName(n), generate.Between(0, 800), 80));
+        }
+        ExpectDividedWithinTheLimit(static_cast<int>(limit), blocks);
+    }
+}
+
+TEST(PostDivision, BlocksStayWholeWhileTheyFitAndNameTheirContinuedParts) {
+    // 1000 characters: the log block (a name line of 29, the tags, one line
+    // of 900) leaves no room for a map of 100 characters, so it goes on alone.
+    const Block log{kLogName, {std::string(900, 'x')}};
+    const Block map{"m.csv", {std::string(100, 'y')}};
+    const Post post = Divide(*PostLimit::Characters(1000), {log, map});
+    ASSERT_EQ(post.segments.size(), 2u);
+    EXPECT_EQ(post.Segment(0), BlockText(log));
+    EXPECT_EQ(post.Segment(1), BlockText(map));
+    EXPECT_EQ(post.lineCounts, (std::vector<int>{5, 5}));
+
+    // A map of three lines of 400: two fill the first part, the third and
+    // the empty line make the last.
+    const Block big{"big.csv",
+                    {std::string(400, 'a'), std::string(400, 'b'), std::string(400, 'c')}};
+    const Post divided = Divide(*PostLimit::Characters(1000), {Block{kLogName, {}}, big});
+    ASSERT_EQ(divided.segments.size(), 3u);
+    EXPECT_EQ(divided.Segment(1), "big.csv\r\n[CODE]\r\n" + std::string(400, 'a') + "\r\n" +
+                                      std::string(400, 'b') + "\r\n[/CODE]\r\n");
+    EXPECT_EQ(divided.Segment(2),
+              "big.csv (continued)\r\n[CODE]\r\n" + std::string(400, 'c') + "\r\n\r\n[/CODE]\r\n");
+}
+
+TEST(PostDivision, ANameTooLongForAnyPartIsCutWhereItMustBe) {
+    // 300 '&' count 1500: no part of 1000 characters could hold the name.
+    const Block block{"map" + std::string(300, '&') + ".csv",
+                      std::vector<std::string>(40, std::string(100, 'r'))};
+    const Post post = Divide(*PostLimit::Characters(1000), {Block{kLogName, {}}, block});
+    ASSERT_GT(post.segments.size(), 3u);
+    std::string lines;
+    for (std::size_t n = 1; n < post.segments.size(); ++n) {
+        const std::string segment = post.Segment(n);
+        EXPECT_LE(forum_engines::LongestMeasure(segment), 1000u) << "segment " << n + 1;
+        const std::vector<Part> parts = PartsOf(segment);
+        ASSERT_EQ(parts.size(), 1u);
+        EXPECT_EQ(parts[0].name.rfind("map&&&", 0), 0u) << parts[0].name;
+        for (const std::string& line : parts[0].lines) {
+            lines += line + "\n";
+        }
+    }
+    std::string expected;
+    for (const std::string& line : block.lines) {
+        expected += line + "\n";
+    }
+    EXPECT_EQ(lines, expected + "\n");
+}
+
+TEST(PostDivision, ByLinesAsBeforeWholeBlocksClosedPastTenThousand) {
+    const Block log{kLogName, std::vector<std::string>(9990, "l")};
+    const Block first{"1.csv", std::vector<std::string>(2, "m")};
+    const Block second{"2.csv", std::vector<std::string>(3, "m")};
+    // 9994 + 6 lines: exactly 10000 keeps the segment open; the next block closes it.
+    const Post post = Divide(PostLimit::Lines(), {log, first, second});
+    EXPECT_EQ(post.lineCounts, (std::vector<int>{10007}));
+    const Post more = Divide(PostLimit::Lines(), {log, first, second, first});
+    EXPECT_EQ(more.lineCounts, (std::vector<int>{10007, 6}));
+    // The first block alone never closes a segment, however long.
+    const Post longLog =
+        Divide(PostLimit::Lines(), {Block{kLogName, std::vector<std::string>(20000, "")}, first});
+    EXPECT_EQ(longLog.lineCounts, (std::vector<int>{20010}));
+}
+
+}  // namespace
