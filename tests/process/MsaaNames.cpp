@@ -25,6 +25,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -278,6 +279,39 @@ bool EverythingAskedFor() {
     return all;
 }
 
+// Adds each control's class, text and visibility to the signature that
+// `into` points to.
+BOOL CALLBACK AddToSignature(HWND window, LPARAM into) {
+    auto& signature = *reinterpret_cast<std::wstring*>(into);
+    wchar_t text[512] = {};
+    GetClassNameW(window, text, ARRAYSIZE(text));
+    signature += text;
+    GetWindowTextW(window, text, ARRAYSIZE(text));
+    signature += L'\t';
+    signature += text;
+    signature += IsWindowVisible(window) ? L"\tv\n" : L"\th\n";
+    return TRUE;
+}
+
+std::wstring SignatureOf(HWND frame) {
+    std::wstring signature;
+    EnumChildWindows(frame, AddToSignature, reinterpret_cast<LPARAM>(&signature));
+    return signature;
+}
+
+// Waits, for at most ten seconds, until the window's controls read the same
+// three times running, a tenth of a second apart: the frame is shown once
+// its controls are made, and they may still be laid out and named.
+void WaitUntilSettled(HWND frame) {
+    std::wstring before = SignatureOf(frame);
+    for (int attempt = 0, same = 0; attempt < 100 && same < 2; ++attempt) {
+        Sleep(100);
+        std::wstring now = SignatureOf(frame);
+        same = now == before ? same + 1 : 0;
+        before = std::move(now);
+    }
+}
+
 // For a window that did not come: the titled windows that are there.
 BOOL CALLBACK PrintVisibleTitle(HWND window, LPARAM) {
     wchar_t text[256] = {};
@@ -298,7 +332,7 @@ int main() {
     // Lines end in \n alone, as on Linux, so that the tables read alike.
     _setmode(_fileno(stdout), _O_BINARY);
     // The frame exists, with its title, before its controls are made and it
-    // is shown: wait for it to be visible, then give it a moment to settle.
+    // is shown: wait for it to be visible, then for its controls to settle.
     HWND frame = nullptr;
     for (int attempt = 0; attempt < 300; ++attempt) {
         frame = FindWindowW(nullptr, title.c_str());
@@ -314,7 +348,7 @@ int main() {
         EnumWindows(PrintVisibleTitle, 0);
         return 2;
     }
-    Sleep(500);
+    WaitUntilSettled(frame);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (EverythingAskedFor()) {
         EnumChildWindows(frame, PrintEveryControl, 0);

@@ -156,8 +156,11 @@ close_with_escape() {
 # The Forum Post Limit dialog, opened by the keyboard (Alt+S, then F): every
 # control that takes the focus is named, each choice by its own label.
 xdotool windowfocus --sync "$window"
+before=$(xdotool search --onlyvisible --name '' 2>/dev/null | sort || true)
 xdotool key --clearmodifiers alt+s
-sleep 0.5
+# The menu is a window of its own: F goes to it once it shows.
+wait_until 10 bash -c '[[ -n $(comm -13 <(echo "$1") <(xdotool search --onlyvisible --name "" 2>/dev/null | sort)) ]]' \
+    menu "$before" || failures+=("Alt+S opened no menu")
 xdotool key --clearmodifiers f
 dialog=$(wait_for_window '^Forum Post Limit$')
 if [[ -z $dialog ]]; then
