@@ -1,15 +1,9 @@
 #include "CopyRun.h"
 
 #include "folders/PlatformPaths.h"
-#include "scanlog/ScanLog.h"
 
 CopyRun::DecodedLog CopyRun::Decoded(const wxString& path) {
-    ScanLogText text = ReadScanLogText(path);
-    DecodedLog log;
-    log.path = path;
-    log.lines = std::move(text.lines);
-    log.lineCount = text.lineCount;
-    return log;
+    return {{ReadScanLogText(path)}, path};
 }
 
 const CopyRun::DecodedLog& CopyRun::DecodeLog(const wxString& path) {

@@ -5,6 +5,7 @@
 #include "post/MapChoice.h"
 #include "post/PostDivider.h"
 #include "post/PostLimit.h"
+#include "scanlog/ScanLog.h"
 
 #include <functional>
 #include <string>
@@ -113,10 +114,8 @@ class CopyRun {
   private:
     // The scan log as its post lines (UTF-8, CR LF), decoded once by ReadVin
     // and used again by FindMapFiles and ComposePost of the same press.
-    struct DecodedLog {
+    struct DecodedLog : ScanLogText {
         wxString path;
-        std::string lines;
-        int lineCount = 0;
     };
     const DecodedLog& DecodeLog(const wxString& path);
     static DecodedLog Decoded(const wxString& path);
