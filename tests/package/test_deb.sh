@@ -81,21 +81,13 @@ window=$(wait_for_window "$main_title_pattern")
 [[ -n $window ]] || { cat "$work/out-de.log"; fail "the installed program showed no window in German"; }
 caption=$(LANGUAGE= LC_ALL= LANG=de_DE.UTF-8 TEXTDOMAINDIR=/usr/share/locale gettext tovrisk "Open Newest Scan Log")
 [[ -n $caption && $caption != "Open Newest Scan Log" ]] || fail "the installed catalog has no German caption"
+before=$(visible_windows)
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+l
-shown=""
-for _ in $(seq 1 100); do
-    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
-        [[ $(window_title "$id") == "$caption" ]] && shown=$id
-    done
-    [[ -n $shown ]] && break
-    sleep 0.1
-done
+shown=$(wait_for_new_window_titled "$caption" "$before")
 [[ -n $shown ]] || fail "no box '$caption' from the installed program in German"
 echo "the installed program speaks German: '$caption'"
-xdotool windowfocus --sync "$shown" 2>/dev/null || true
-xdotool key --clearmodifiers Return
-sleep 0.5
+close_box_with_escape "$shown" || fail "the box '$caption' stayed after Escape"
 quit_with_alt_f4 "$window" "$pid" || fail "the installed program did not quit in German"
 wait "$pid" || true
 pid=""

@@ -181,21 +181,34 @@ else
 fi
 
 # Post Contents after a press: Ctrl+L puts the newest scan log into the
-# field, Enter presses "Copy!" (its result box closed with Enter), Ctrl+I
+# field, Enter presses "Copy!" (its result box closed with Escape), Ctrl+I
 # opens the window; a screen reader reads its list row by row.
 vin=WVWZZZ1KZAW000123
 printf 'Tuesday,15,December,2026\r\nVIN: %s\r\nAddress 01: Engine\r\n' "$vin" > "$logs/scan.txt"
 printf 'Group;Field\r\n1;820 /min\r\n' > "$logs/adpmap-01-$vin.csv"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+l
-sleep 0.5
+wait_until 10 a_field_ends_in "$runner" "$reader" scan.txt ||
+    failures+=("Ctrl+L put no scan log into the field")
+before=$(visible_windows)
+xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers Return
-sleep 1.5
-xdotool key --clearmodifiers Return
-sleep 0.5
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key --clearmodifiers ctrl+i
-contents=$(wait_for_window '^Post Contents$')
+box=$(wait_for_new_window_titled "Copy Successful" "$before")
+if [[ -z $box ]]; then
+    failures+=("Enter after Ctrl+L gave no result box 'Copy Successful'")
+else
+    close_box_with_escape "$box" || failures+=("Escape did not close the result box")
+fi
+# The window takes the keyboard back a moment after its box is gone (under
+# Wine without a window manager, later still): Ctrl+I is typed again, up to
+# five times, until Post Contents shows.
+contents=""
+for _ in 1 2 3 4 5; do
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    xdotool key --clearmodifiers ctrl+i
+    contents=$(wait_until 2 xdotool search --onlyvisible --name '^Post Contents$' 2>/dev/null | head -n1 || true)
+    [[ -n $contents ]] && break
+done
 if [[ -z $contents ]]; then
     failures+=("Ctrl+L, Enter, Ctrl+I opened no window 'Post Contents'")
 else
@@ -211,9 +224,8 @@ else
     # Down to the map's row, Space unchecks it: the post is the scan log
     # alone, and the row is read as not checked.
     xdotool windowfocus --sync "$contents" 2>/dev/null || true
-    xdotool key --clearmodifiers Down
-    sleep 0.3
-    xdotool key --clearmodifiers space
+    # One sequence of keys: the list takes them in the order they come.
+    xdotool key --clearmodifiers Down space
     for _ in $(seq 1 50); do
         grep -q "adpmap-01" "$logs/ChannelMapsPost.txt" 2>/dev/null || break
         sleep 0.1

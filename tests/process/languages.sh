@@ -38,23 +38,6 @@ read_window() {
 }
 texts() { /usr/bin/python3 "$here/language_texts.py" "$catalogs" "$@"; }
 
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort || true; }
-
-# Waits up to 30 s for a window, not among the ids BEFORE, titled TITLE;
-# prints its id, or nothing.
-wait_for_new_window_titled() {
-    local title=$1 before=$2 id
-    for _ in $(seq 1 300); do
-        for id in $(comm -13 <(echo "$before") <(visible_windows)); do
-            if [[ $(window_title "$id") == "$title" ]]; then
-                echo "$id"
-                return
-            fi
-        done
-        sleep 0.1
-    done
-}
-
 vin=WVWZZZ1KZAW000123
 failures=0
 lines=""
@@ -82,7 +65,9 @@ for locale in C en_US.UTF-8 \
     before=$(visible_windows)
     xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers ctrl+l
-    sleep 0.5
+    wait_until 10 a_field_ends_in "$runner" "$reader" scan.txt ||
+        { echo "FAIL ($locale): Ctrl+L put no scan log into the field"; failures=$((failures + 1)); }
+    xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers Return
     caption=$(texts "$locale" title "Copy Successful")
     box=$(wait_for_new_window_titled "$caption" "$before")
@@ -102,12 +87,7 @@ for locale in C en_US.UTF-8 \
         # its text is checked in every language by the frame tests
         # (CopyCommand.ReportsInEachLanguageAndCopiesTheSamePost).
         echo "-- the result box '$caption' showed"
-        xdotool windowfocus --sync "$box" 2>/dev/null || true
-        xdotool key --clearmodifiers Return
-        for _ in $(seq 1 50); do
-            visible_windows | grep -qx "$box" || break
-            sleep 0.1
-        done
+        close_box_with_escape "$box" || echo "note ($locale): the result box stayed after Escape"
     fi
 
     # The post, byte for byte the one of the first (English) run.

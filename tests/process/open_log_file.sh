@@ -31,17 +31,6 @@ native_path() {
     fi
 }
 
-# The text of the file field "Dovrel scan log", as a screen reader reads it.
-field_text() {
-    if [[ -n $runner ]]; then
-        "$runner" "$reader" | tr -d '\r' |
-            awk -F'\t' '$1 == "Edit" && $3 == "Dovrel scan log" { print $5; exit }'
-    else
-        /usr/bin/python3 "$here/atspi_names.py" --values |
-            awk -F'\t' '$1 == "text" && $2 == "Dovrel scan log" { print $4; exit }'
-    fi
-}
-
 # Starts the program with ARGUMENT from the working folder, reads the field,
 # presses Enter in it and answers the result box; ends the program.
 open_with() {
@@ -53,7 +42,7 @@ open_with() {
     if [[ -z $window ]]; then
         failures+=("$what: no window '$main_title'"); cat "$work/out.log"; return
     fi
-    shown=$(field_text)
+    shown=$(file_field_text "$runner" "$reader")
     echo "$what: the field reads '$shown'"
     [[ $shown == "$expected" ]] || failures+=("$what: the field reads '$shown', not '$expected'")
     xdotool windowfocus --sync "$window"
@@ -62,10 +51,7 @@ open_with() {
     if [[ -z $box ]]; then
         failures+=("$what: Enter gave no result box 'Copy Successful'")
     else
-        # Escape answers the box: under Wine an Enter that closes it may
-        # reach the field behind it too, and press "Copy!" again.
-        xdotool windowfocus --sync "$box" 2>/dev/null || true
-        xdotool key --clearmodifiers Escape
+        close_box_with_escape "$box" || failures+=("$what: Escape did not close the result box")
     fi
     for _ in $(seq 1 100); do
         [[ -s $logs/ChannelMapsPost.txt ]] && break

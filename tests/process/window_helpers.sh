@@ -1,4 +1,5 @@
 # Shell helpers of the process tests, for sourcing.
+process_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
 
 # The main window's title, with the build's version, and a pattern of it for
@@ -42,6 +43,68 @@ wait_for_window() {
         sleep 0.1
     done
     echo "$window"
+}
+
+# The ids of every visible window, sorted, for comparing before and after.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort || true; }
+
+# Waits up to 30 s for a window, not among the ids BEFORE, titled TITLE;
+# prints its id, or nothing.
+wait_for_new_window_titled() {
+    local title=$1 before=$2 id
+    for _ in $(seq 1 300); do
+        for id in $(comm -13 <(echo "$before") <(visible_windows)); do
+            if [[ $(window_title "$id") == "$title" ]]; then
+                echo "$id"
+                return
+            fi
+        done
+        sleep 0.1
+    done
+}
+
+# Whether the window of that id is no longer visible.
+is_gone() { ! visible_windows | grep -qx "$1"; }
+
+# Answers the message box of that id with Escape and waits up to 5 s until
+# it is gone; false when it stayed. Escape, not Enter: under Wine an Enter
+# that closes the box may reach the field behind it too and press "Copy!"
+# again. The box takes the keyboard as it shows; focusing it from outside
+# leaves Wine's window behind it without the keyboard once it is gone.
+close_box_with_escape() {
+    local box=$1
+    xdotool key --clearmodifiers Escape
+    wait_until 5 is_gone "$box"
+}
+
+# The texts of the main window's text fields, a line each, as a screen
+# reader reads them: through AT-SPI, or with a RUNNER through the Active
+# Accessibility reader READER (msaa_names.exe). Each line is the field's
+# name, a tab, and its text. Usage: text_fields RUNNER READER
+text_fields() {
+    local runner=$1 reader=$2
+    if [[ -n $runner ]]; then
+        "$runner" "$reader" | tr -d '\r' | awk -F'\t' '$1 == "Edit" { print $3 "\t" $5 }'
+    else
+        /usr/bin/python3 "$process_tests/atspi_names.py" --values |
+            awk -F'\t' '$1 == "text" { print $2 "\t" $4 }'
+    fi
+}
+
+# The text of the file field "Dovrel scan log" (its English name).
+# Usage: file_field_text RUNNER READER
+file_field_text() {
+    text_fields "$1" "$2" | awk -F'\t' '$1 == "Dovrel scan log" { print $2; exit }'
+}
+
+# Whether a text field's text ends in NAME (under Wine the file field holds
+# a Windows path), in any language. Usage: a_field_ends_in RUNNER READER NAME
+a_field_ends_in() {
+    local name=$3 line
+    while IFS= read -r line; do
+        [[ ${line#*$'\t'} == *"$name" ]] && return 0
+    done < <(text_fields "$1" "$2")
+    return 1
 }
 
 # The title of a window in UTF-8 (_NET_WM_NAME): xdotool matches the older
