@@ -2,12 +2,15 @@
 #include <wx/clipbrd.h>
 #include <wx/debug.h>
 
+#include <filesystem>
+
 #ifdef __WINDOWS__
 #include <windows.h>
 #endif
 
 #include "ClipboardTesting.h"
 #include "FileAggregator2.h"
+#include "SavedPost.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 
@@ -117,6 +120,21 @@ TEST(ClipboardTransferOfALongPost, HandsOverTheSavedFileByteForByte) {
     EXPECT_TRUE(RawWindowsClipboardText() == wxString::FromUTF8(saved).ToStdWstring())
         << "Windows' own text differs from the file";
 #endif
+}
+
+// A press whose post file cannot be written (a folder stands in its place)
+// still puts its first segment on the clipboard.
+TEST(ClipboardTransferOfAPost, CopiesTheFirstSegmentWhenThePostFileCannotBeWritten) {
+    TempFolder folder;
+    const std::string kVin = fixtures::kVin;
+    FileAggregator2 aggregator;
+    aggregator.m_vin = kVin;
+    aggregator.m_mapFiles = {folder.WriteBytes("blockmap-01-" + kVin + ".csv", "row\r\n")};
+    const wxString log = folder.WriteBytes("scan.txt", "VIN: " + kVin + "\r\n");
+    std::filesystem::create_directory(folder.Path() / "ChannelMapsPost.txt");
+
+    ASSERT_EQ(aggregator.ComposePost(log, folder.Folder()), 10);
+    EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(0));
 }
 
 #ifdef __WINDOWS__

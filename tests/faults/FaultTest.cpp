@@ -10,6 +10,7 @@
 #include "FileAggregator2.h"
 #include "LogCapture.h"
 #include "PressWithoutWindow.h"
+#include "SavedPost.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 #include "UnreadableFile.h"

@@ -9,6 +9,7 @@
 #include "FrameTesting.h"
 #include "LogCapture.h"
 #include "PostContentsDriving.h"
+#include "SavedPost.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 

@@ -16,6 +16,7 @@
 #include "Languages.h"
 #include "LogCapture.h"
 #include "QuillaneFrame.h"
+#include "SavedPost.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 #include "UserLanguage.h"

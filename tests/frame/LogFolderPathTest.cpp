@@ -11,6 +11,7 @@
 #include "ClipboardTesting.h"
 #include "FrameTesting.h"
 #include "QuillaneFrame.h"
+#include "SavedPost.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 

@@ -24,6 +24,7 @@
 #include "PostContentsDriving.h"
 #include "PostLimitDialog.h"
 #include "QuillaneFrame.h"
+#include "SavedPost.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 #include "UserLanguage.h"

@@ -78,7 +78,3 @@ ClipboardHeldElsewhere::ClipboardHeldElsewhere() : m_holder(std::make_unique<Hol
 
 ClipboardHeldElsewhere::~ClipboardHeldElsewhere() = default;
 
-std::string AsSavedPost(wxString post) {
-    post.Replace("\n", "\r\n");
-    return post.ToStdString(wxConvUTF8);
-}

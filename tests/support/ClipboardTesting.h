@@ -3,14 +3,9 @@
 #include <wx/string.h>
 
 #include <memory>
-#include <string>
 
 // The text that the system clipboard holds now, read through the toolkit.
 wxString ReadClipboardText();
-
-// The bytes that "ChannelMapsPost.txt" holds for a post given with LF line
-// ends, as the clipboard and the segments give it: UTF-8, CR LF line ends.
-std::string AsSavedPost(wxString post);
 
 // Keeps the system clipboard busy for as long as the object lives, the way
 // another program holding it open does, so that copying to it fails.

@@ -1,6 +1,6 @@
 #include "PressWithoutWindow.h"
 
-int PressWithoutWindow(FileAggregator2& aggregator, const wxString& log, const wxString& folder,
+int PressWithoutWindow(CopyRun& aggregator, const wxString& log, const wxString& folder,
                        bool measuringValues, PostLimit limit, bool hideIdentifiers,
                        const std::function<void(PressStep)>& afterStep) {
     const auto ended = [&](PressStep step) {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "FileAggregator2.h"
+#include "CopyRun.h"
 #include "post/PostLimit.h"
 
 // What a press of "Copy!" does, without the window: the VIN of the log, the
@@ -14,7 +14,7 @@
 // given, is told of each step as it ends (for timing them).
 inline constexpr int kStoppedEarly = -100;
 enum class PressStep { kVin, kDiscovery };
-int PressWithoutWindow(FileAggregator2& aggregator, const wxString& log, const wxString& folder,
+int PressWithoutWindow(CopyRun& aggregator, const wxString& log, const wxString& folder,
                        bool measuringValues, PostLimit limit = PostLimit::Lines(),
                        bool hideIdentifiers = false,
                        const std::function<void(PressStep)>& afterStep = {});

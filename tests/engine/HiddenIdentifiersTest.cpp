@@ -4,8 +4,7 @@
 #include <random>
 #include <string>
 
-#include "ClipboardTesting.h"
-#include "FileAggregator2.h"
+#include "CopyRun.h"
 #include "TempFolder.h"
 #include "post/HiddenIdentifiers.h"
 
@@ -99,12 +98,12 @@ TEST(HiddenIdentifiers, ThePostShowsNoSerialNorPlateAndTheRealVinStillFindsTheMa
             "   License Plate: HB-TV 482\r\nAddress 01: Engine  (wvwzzz1kzaw000123)\r\n");
     folder.WriteBytes("blockmap-01-" + kVin + ".csv", "Car " + kVin + ";820 /min\r\n");
     for (const bool hide : {false, true}) {
-        FileAggregator2 aggregator;
+        CopyRun aggregator;
         aggregator.ReadVin(log);
         ASSERT_EQ(aggregator.FindMapFiles(log, folder.Folder(), true), 1);
         const int lines = aggregator.ComposePost(log, folder.Folder(), PostLimit::Lines(), hide);
         const std::string post = ReadFileBytes(folder.Path() / "ChannelMapsPost.txt");
-        const std::string clipboard = ReadClipboardText().utf8_string();
+        const std::string segment = aggregator.SegmentText(0).utf8_string();
         if (!hide) {
             EXPECT_NE(post.find("000123"), std::string::npos);
             continue;
@@ -118,7 +117,7 @@ TEST(HiddenIdentifiers, ThePostShowsNoSerialNorPlateAndTheRealVinStillFindsTheMa
         EXPECT_EQ(lines, 12);
         for (const char* secret : {"000123", "HB-TV", "482"}) {
             EXPECT_EQ(post.find(secret), std::string::npos) << secret;
-            EXPECT_EQ(clipboard.find(secret), std::string::npos) << secret;
+            EXPECT_EQ(segment.find(secret), std::string::npos) << secret;
         }
     }
 }

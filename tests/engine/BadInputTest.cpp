@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <random>
 
-#include "FileAggregator2.h"
+#include "CopyRun.h"
 #include "PressWithoutWindow.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
@@ -23,19 +23,19 @@ std::string RandomBytes(size_t count, unsigned seed) {
     return bytes;
 }
 
-int RunCopy(FileAggregator2& aggregator, const wxString& log, const wxString& folder) {
+int RunCopy(CopyRun& aggregator, const wxString& log, const wxString& folder) {
     return PressWithoutWindow(aggregator, log, folder, true);
 }
 
 TEST(BadInput, BinaryAndEmptyLogsGiveNoVinAndNoAddresses) {
     TempFolder folder;
-    FileAggregator2 aggregator;
+    CopyRun aggregator;
     for (const std::string& bytes : std::vector<std::string>{
              RandomBytes(64 * 1024, 1), std::string(), std::string(4096, '\0')}) {
         const wxString log = folder.WriteBytes("scan.bin", bytes);
         aggregator.ReadVin(log);
         EXPECT_FALSE(aggregator.IsVinValid());
-        EXPECT_TRUE(FileAggregator2::ReadAddresses(log).empty());
+        EXPECT_TRUE(CopyRun::ReadAddresses(log).empty());
     }
 }
 
@@ -45,7 +45,7 @@ TEST(BadInput, BinaryMapFilesAreCopiedWithoutCrashing) {
     folder.WriteBytes("blockmap-02-" + kVin + ".bin", std::string());
     const wxString log = folder.WriteBytes(
         "scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01", "02"})));
-    FileAggregator2 aggregator;
+    CopyRun aggregator;
     EXPECT_GT(RunCopy(aggregator, log, folder.Folder()), 0);
     EXPECT_TRUE(fs::exists(folder.Path() / "ChannelMapsPost.txt"));
 }
@@ -55,7 +55,7 @@ TEST(BadInput, FiftyMegabyteSingleLineMap) {
     folder.WriteBytes("blockmap-01-" + kVin + ".csv", std::string(50u << 20, 'x'));
     const wxString log =
         folder.WriteBytes("scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01"})));
-    FileAggregator2 aggregator;
+    CopyRun aggregator;
     const int firstSegment = RunCopy(aggregator, log, folder.Folder());
     EXPECT_EQ(firstSegment, static_cast<int>(fixtures::ScanLogLines(kVin, {"01"}).size()) + 4 + 5);
     EXPECT_EQ(fs::file_size(folder.Path() / "ChannelMapsPost.txt"),
@@ -72,7 +72,7 @@ TEST(BadInput, NamesThatAreNotValidUtf8DoNotStopTheListing) {
     folder.WriteBytes("blockmap-01-" + kVin + "-plain.csv", "row\r\n");
     const wxString log =
         folder.WriteBytes("scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01"})));
-    FileAggregator2 aggregator;
+    CopyRun aggregator;
     aggregator.m_vin = kVin;
     EXPECT_EQ(aggregator.FindMapFiles(log, folder.Folder(), true), 21);
     EXPECT_GT(aggregator.ComposePost(log, folder.Folder()), 0);
@@ -83,7 +83,7 @@ TEST(BadInput, MapRemovedBetweenListingAndReadingGivesAnEmptyBlock) {
     folder.WriteBytes("blockmap-01-" + kVin + ".csv", "row 1\r\nrow 2\r\n");
     const wxString log =
         folder.WriteBytes("scan.txt", "date\r\nVIN: " + kVin + "\r\nAddress 01:\r\n");
-    FileAggregator2 aggregator;
+    CopyRun aggregator;
     aggregator.ReadVin(log);
     ASSERT_EQ(aggregator.FindMapFiles(log, folder.Folder(), true), 1);
     fs::remove(folder.Path() / ("blockmap-01-" + kVin + ".csv"));

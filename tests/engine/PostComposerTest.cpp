@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <numeric>
 
-#include "ClipboardTesting.h"
-#include "FileAggregator2.h"
+#include "CopyRun.h"
+#include "SavedPost.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 
@@ -41,7 +41,7 @@ class PostComposer : public ::testing::Test {
     }
 
     TempFolder folder;
-    FileAggregator2 aggregator;
+    CopyRun aggregator;
     void SetUp() override { aggregator.m_vin = kVin; }
 };
 
@@ -75,7 +75,6 @@ TEST_F(PostComposer, BuildsTheBlocksInTheFileAndTheSegment) {
     EXPECT_EQ(aggregator.SegmentText(0), wxString::FromUTF8(expectedSegment));
     EXPECT_THAT(aggregator.m_segmentLineCounts, ElementsAre(13));
     EXPECT_FALSE(aggregator.m_segmented);
-    EXPECT_EQ(ReadClipboardText(), wxString::FromUTF8(expectedSegment));
 }
 
 TEST_F(PostComposer, EveryFileEndsWithExactlyOneAddedEmptyLine) {
@@ -166,7 +165,7 @@ TEST_F(PostComposer, ReusingThePreviousPostsMemoryGivesTheSamePost) {
     AddMap("blockmap-06-f.csv", 7);
     aggregator.ComposePost(log, folder.Folder());
 
-    FileAggregator2 fresh;
+    CopyRun fresh;
     fresh.m_vin = aggregator.m_vin;
     fresh.m_mapFiles = aggregator.m_mapFiles;
     fresh.ComposePost(log, folder.Folder());
@@ -179,18 +178,18 @@ TEST_F(PostComposer, ReusingThePreviousPostsMemoryGivesTheSamePost) {
     EXPECT_THAT(aggregator.m_segmentLineCounts, ElementsAre(7 + 6 + 12004, 11004, 11));
 }
 
-TEST_F(PostComposer, WithoutMapFilesNothingIsWrittenOrCopied) {
+TEST_F(PostComposer, WithoutMapFilesNothingIsWritten) {
     EXPECT_EQ(aggregator.ComposePost(WriteLog(3), folder.Folder()), 0);
     EXPECT_FALSE(fs::exists(folder.Path() / "ChannelMapsPost.txt"));
     EXPECT_TRUE(aggregator.m_segments.empty());
 }
 
-TEST_F(PostComposer, UnwritableOutputStillComposesAndCopies) {
+TEST_F(PostComposer, UnwritableOutputStillComposes) {
     const wxString log = WriteLog(3);
     AddMap("blockmap-01-a.csv", 2);
     fs::create_directory(folder.Path() / "ChannelMapsPost.txt");  // a folder in the way
     EXPECT_EQ(aggregator.ComposePost(log, folder.Folder()), 13);
-    EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(0));
+    EXPECT_EQ(aggregator.m_segments.size(), 1u);
     EXPECT_TRUE(fs::is_directory(folder.Path() / "ChannelMapsPost.txt"));
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
         EXPECT_EQ(entry.path().filename().string().find("ChannelMapsPost.txt."), std::string::npos)

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
-#include "ClipboardTesting.h"
-#include "FileAggregator2.h"
+#include "CopyRun.h"
+#include "SavedPost.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 
@@ -23,7 +23,7 @@ class MapFileDecoding : public ::testing::TestWithParam<DecodingCase> {};
 TEST_P(MapFileDecoding, GivesTheLinesOfTheTextFileReader) {
     const DecodingCase& c = GetParam();
     TempFolder folder;
-    FileAggregator2 aggregator;
+    CopyRun aggregator;
     aggregator.m_vin = fixtures::kVin;
     aggregator.m_mapFiles = {folder.WriteBytes("blockmap-01-map.csv", c.bytes)};
     aggregator.ComposePost(folder.WriteBytes("scan.txt", ""), folder.Folder());
