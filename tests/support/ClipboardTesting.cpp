@@ -77,4 +77,3 @@ struct ClipboardHeldElsewhere::Holder {
 ClipboardHeldElsewhere::ClipboardHeldElsewhere() : m_holder(std::make_unique<Holder>()) {}
 
 ClipboardHeldElsewhere::~ClipboardHeldElsewhere() = default;
-
