@@ -206,7 +206,7 @@ contents=""
 for _ in 1 2 3 4 5; do
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     xdotool key --clearmodifiers ctrl+i
-    contents=$(wait_until 2 xdotool search --onlyvisible --name '^Post Contents$' 2>/dev/null | head -n1 || true)
+    contents=$(wait_for_window '^Post Contents$' 2)
     [[ -n $contents ]] && break
 done
 if [[ -z $contents ]]; then

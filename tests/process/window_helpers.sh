@@ -1,6 +1,6 @@
 # Shell helpers of the process tests, for sourcing.
 process_tests=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/common.sh"
+source "$process_tests/../../scripts/lib/common.sh"
 
 # The main window's title, with the build's version, and a pattern of it for
 # wait_for_window.
@@ -33,11 +33,12 @@ end_program_and_remove_work() {
     rm -rf "$work"
 }
 
-# Waits up to a minute for a visible window with exactly this title (an
-# extended regular expression) and prints its id; prints nothing when none came.
+# Waits up to SECONDS (a minute when not given) for a visible window with
+# exactly this title (an extended regular expression) and prints its id;
+# prints nothing when none came. Usage: wait_for_window TITLE [SECONDS]
 wait_for_window() {
-    local title=$1 window=""
-    for _ in $(seq 1 600); do
+    local title=$1 seconds=${2:-60} window=""
+    for _ in $(seq 1 $((seconds * 10))); do
         window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n1 || true)
         [[ -n $window ]] && break
         sleep 0.1
