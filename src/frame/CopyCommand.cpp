@@ -7,14 +7,23 @@
 #include <wx/utils.h>
 
 #include "CopyReports.h"
+#include "FailureLog.h"
+#include "PressTexts.h"
 #include "QuillaneFrame.h"
+#include "clipboard/ClipboardTransfer.h"
 
 using namespace copy_reports;
+using namespace press_texts;
 
 namespace {
 
 wxString Number(int value) {
     return wxString::Format("%d", value);
+}
+
+// The system clipboard, where the window's segments go.
+bool PutOnClipboard(std::string segmentBytes) {
+    return PutPostTextOnClipboard(std::move(segmentBytes));
 }
 
 }  // namespace
@@ -34,32 +43,37 @@ void QuillaneFrame::OnCopy(wxCommandEvent& WXUNUSED(event)) {
 }
 
 void QuillaneFrame::ComposeAndReport() {
-    m_aggregator.ReadVin(m_logFilePath);
-    if (!m_aggregator.IsVinValid()) {
-        Report(_("Could not validate VIN"), kFailedCaption);
+    PressRequest request;
+    request.logFilePath = m_logFilePath;
+    request.logFolder = m_logFolder;
+    request.measuringValues = m_measuringValues;
+    request.limit = m_settings.GetPostLimit();
+    request.hideIdentifiers = m_settings.HidesIdentifiers();
+    const PressOutcome outcome = m_aggregator.Press(request, PutOnClipboard);
+    failure_log::LogFailuresOf(outcome);
+    if (outcome.result == PressResult::kNoValidVin) {
+        Report(NoValidVin(), kFailedCaption);
         return;
     }
-    const int files = m_aggregator.FindMapFiles(m_logFilePath, m_logFolder, m_measuringValues);
-    if (files == 0) {
-        Report(_("No files with matching VIN found!"), kFailedCaption);
+    if (outcome.result == PressResult::kNoMatchingMap) {
+        Report(NoMatchingMap(), kFailedCaption);
         return;
     }
-    const int lines = m_aggregator.ComposePost(
-        m_logFilePath, m_logFolder, m_settings.GetPostLimit(), m_settings.HidesIdentifiers());
     m_composeNeeded = false;
-    const wxString found = FoundFiles(files, m_aggregator.LeftOutMapCount());
+    const wxString found = FoundFiles(outcome.mapsFound, outcome.mapsLeftOut);
+    const bool unavailable = outcome.handOver == HandOver::kUnavailable;
 
-    if (!m_aggregator.m_segmented) {
-        ShowComposedPost();
-        if (lines == FileAggregator2::kClipboardUnavailable) {
+    if (!outcome.Divided()) {
+        ShowComposedPost(outcome.SegmentCount());
+        if (unavailable) {
             ReportClipboardUnavailable();
         } else {
-            Report(found + "\n " + LinesCopied(lines), kSuccessCaption);
+            Report(found + "\n " + LinesCopied(outcome.segmentLines), kSuccessCaption);
         }
         return;
     }
 
-    if (lines == FileAggregator2::kClipboardUnavailable) {
+    if (unavailable) {
         ReportClipboardUnavailable();
     } else {
         Report(_("The copy is too large for a forum post and has been divided.\n"
@@ -67,19 +81,19 @@ void QuillaneFrame::ComposeAndReport() {
                  "Please use the drop down next to [Copy!] to select each individual part of the "
                  "copy."),
                wxTRANSLATE("Copy Successful! - Segmented"));
-        Report(found + "\n" + CopiedFromSegment(1) + "\n" + LinesCopiedExclaimed(lines),
-               kSuccessCaption);
+        Report(
+            found + "\n" + CopiedFromSegment(1) + "\n" + LinesCopiedExclaimed(outcome.segmentLines),
+            kSuccessCaption);
     }
-    ShowComposedPost();
+    ShowComposedPost(outcome.SegmentCount());
 }
 
 // The window after a composition: Post Contents can show it, the segment
 // list offers a divided post's segments, the first of them copied.
-void QuillaneFrame::ShowComposedPost() {
+void QuillaneFrame::ShowComposedPost(int segmentCount) {
     GetMenuBar()->Enable(ID_MENUITEM6, true);
-    m_lastCopiedSegment = 0;
-    if (m_aggregator.m_segmented) {
-        ShowSegmentSelector(static_cast<int>(m_aggregator.m_segments.size()));
+    if (segmentCount > 1) {
+        ShowSegmentSelector(segmentCount);
     } else {
         m_segmentCombo->Show(false);
     }
@@ -100,31 +114,31 @@ void QuillaneFrame::ShowSegmentSelector(int segmentCount) {
 // Copies the chosen segment again.
 void QuillaneFrame::RepeatAndReport() {
     const int segment = m_aggregator.m_segmented ? m_segmentCombo->GetSelection() : 0;
-    const int lines = CopySegmentOfThePost(segment);
-    if (lines == FileAggregator2::kClipboardUnavailable) {
+    const std::optional<int> lines = CopySegmentOfThePost(segment);
+    if (!lines) {
         return;
     }
     if (!m_aggregator.m_segmented) {
-        Report(LinesCopiedExclaimed(lines), kSuccessCaption);
+        Report(LinesCopiedExclaimed(*lines), kSuccessCaption);
         return;
     }
-    Report(CopiedFromSegment(segment + 1) + "\n" + LinesCopiedExclaimed(lines), kSuccessCaption);
+    Report(CopiedFromSegment(segment + 1) + "\n" + LinesCopiedExclaimed(*lines), kSuccessCaption);
 }
 
-// Copies a segment (from 0) of the last composed post and remembers it as
-// the one copied last; a post that could not be saved to its file before
-// (held open by another program, say) is written now. A clipboard that
-// cannot be opened is reported; returns the segment's line count.
-int QuillaneFrame::CopySegmentOfThePost(int segment) {
-    m_aggregator.SavePostFile();
-    const int lines = m_aggregator.CopySegment(segment);
-    if (lines == FileAggregator2::kClipboardUnavailable) {
+// Copies a segment (from 0) of the last composed post; a post that could not
+// be saved to its file before (held open by another program, say) is
+// written now. A clipboard that cannot be opened is reported, and no line
+// count is returned.
+std::optional<int> QuillaneFrame::CopySegmentOfThePost(int segment) {
+    const SegmentCopy copy = m_aggregator.CopySegmentTo(
+        segment < 0 ? SIZE_MAX : static_cast<size_t>(segment), PutOnClipboard);
+    failure_log::LogFailuresOf(copy);
+    if (copy.handOver == HandOver::kUnavailable) {
         ReportClipboardUnavailable();
-        return lines;
+        return std::nullopt;
     }
-    m_lastCopiedSegment = segment;
     EnableCopyNextSegment();
-    return lines;
+    return copy.lines;
 }
 
 // A map checked or unchecked in Post Contents: the post of the same scan log
@@ -132,17 +146,16 @@ int QuillaneFrame::CopySegmentOfThePost(int segment) {
 // segment copied, as a press composes it; only a failure is reported.
 void QuillaneFrame::ChooseMap(const wxString& mapFile, bool chosen) {
     wxBusyCursor busy;
-    m_aggregator.m_mapChoice.SetLeftOut(mapFile, !chosen);
-    const int lines =
-        m_aggregator.ComposeChosenPost(m_settings.GetPostLimit(), m_settings.HidesIdentifiers());
-    if (lines == FileAggregator2::kVinNotValid) {
+    const PressOutcome outcome = m_aggregator.ChooseMap(
+        mapFile, chosen, m_settings.GetPostLimit(), m_settings.HidesIdentifiers(), PutOnClipboard);
+    failure_log::LogFailuresOf(outcome);
+    if (outcome.result == PressResult::kNoValidVin) {
         // The post stays as it was, and so does the choice it was made with.
-        m_aggregator.m_mapChoice.SetLeftOut(mapFile, chosen);
-        Report(_("Could not validate VIN"), kFailedCaption);
+        Report(NoValidVin(), kFailedCaption);
         return;
     }
-    ShowComposedPost();
-    if (lines == FileAggregator2::kClipboardUnavailable) {
+    ShowComposedPost(static_cast<int>(m_aggregator.m_segments.size()));
+    if (outcome.handOver == HandOver::kUnavailable) {
         ReportClipboardUnavailable();
     }
 }

@@ -6,9 +6,11 @@
 #include <wx/menu.h>
 
 #include "CopyReports.h"
+#include "PressTexts.h"
 #include "QuillaneFrame.h"
 
 using namespace copy_reports;
+using namespace press_texts;
 
 void QuillaneFrame::OnCopyNextSegment(wxCommandEvent& WXUNUSED(event)) {
     // An accelerator may still reach here while the item is disabled.
@@ -19,14 +21,18 @@ void QuillaneFrame::OnCopyNextSegment(wxCommandEvent& WXUNUSED(event)) {
         PressCopy();
         return;
     }
-    const int segment = m_lastCopiedSegment + 1;
+    const std::optional<size_t> next = m_aggregator.NextSegment();
+    if (!next) {
+        return;
+    }
+    const int segment = static_cast<int>(*next);
     const int segments = static_cast<int>(m_aggregator.m_segments.size());
-    const int lines = CopySegmentOfThePost(segment);
-    if (lines == FileAggregator2::kClipboardUnavailable) {
+    const std::optional<int> lines = CopySegmentOfThePost(segment);
+    if (!lines) {
         return;
     }
     m_segmentCombo->SetSelection(segment);
-    Report(CopiedSegmentOf(segment + 1, segments) + "\n" + LinesCopiedExclaimed(lines),
+    Report(CopiedSegmentOf(segment + 1, segments) + "\n" + LinesCopiedExclaimed(*lines),
            kSuccessCaption);
 }
 
@@ -34,10 +40,7 @@ bool QuillaneFrame::PressWouldCompose() const {
     return m_composeNeeded || m_logFilePicker->GetPath() != m_lastLogFilePath;
 }
 
-// Enabled while the last composed post is divided and a segment follows the
-// one copied last.
+// Enabled while a segment of the last composed post follows the one copied last.
 void QuillaneFrame::EnableCopyNextSegment() {
-    const auto segments = static_cast<int>(m_aggregator.m_segments.size());
-    GetMenuBar()->Enable(ID_MENUITEM7,
-                         m_aggregator.m_segmented && m_lastCopiedSegment + 1 < segments);
+    GetMenuBar()->Enable(ID_MENUITEM7, m_aggregator.NextSegment().has_value());
 }

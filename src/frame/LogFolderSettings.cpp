@@ -6,6 +6,7 @@
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 
+#include "FailureLog.h"
 #include "LogFolderDialog.h"
 #include "QuillaneFrame.h"
 #include "folders/PlatformPaths.h"
@@ -80,7 +81,9 @@ void QuillaneFrame::SaveLogFolder() {
 // were, and `whenFailed` is logged.
 void QuillaneFrame::SaveSettings(const wxString& whenFailed) {
     m_settings.SetLogFolder(m_logFolder);
-    if (!m_settings.Save(m_settingsFilePath)) {
+    const FileWriteResult saved = m_settings.Save(m_settingsFilePath);
+    if (!saved.written) {
+        failure_log::LogWriteFailure(saved.failure);
         wxLogError("%s", whenFailed);
     }
 }

@@ -3,51 +3,46 @@
 #include <wx/dialog.h>
 
 #include <functional>
-#include <vector>
 
-class FileAggregator2;
+#include "PostContents.h"
+
+class CopyRun;
 class wxCheckListBox;
 class wxCommandEvent;
 class wxStaticText;
 
-// A row of Post Contents: its text, and where it carries a map's check box,
-// that map (the first row of a map; a left-out map's only row).
-struct PostContentsRow {
-    wxString text;
-    wxString mapFile;
-    bool checked = false;
-};
-
 // File > Post Contents: what went into the post on the clipboard and in
-// "ChannelMapsPost.txt": every block in the post's order (the scan log, each
-// map file, each part of a divided one) with its segment, its lines and its
-// length as the forum's limit counts it, a total, and where the post was
-// saved. Each map's row has a check box: unchecking it leaves the map out,
-// and the rows show the post composed without it. A list of the platform's
-// own, which screen readers read row by row with each check box's state;
-// Space toggles the selected row's; Escape closes the window.
+// "ChannelMapsPost.txt". Above the list, the scan log's block; the list has
+// a row for each map found, with its check box: unchecking it leaves the
+// map out, and the window shows the post composed without it. Each row says
+// the map's segment (or, for a divided map, its first and last), its lines
+// and its length as the forum's limit counts it. Below the list, the total
+// and where the post was saved. The list is the platform's own, which
+// screen readers read row by row with each check box's state; Space toggles
+// the selected row's; Escape closes the window.
 class PostContentsDialog : public wxDialog {
   public:
     // Called when the user checks (true) or unchecks a map; the post has
     // been composed anew when it returns.
     using MapChoiceHandler = std::function<void(const wxString& mapFile, bool chosen)>;
 
-    PostContentsDialog(wxWindow* parent, const FileAggregator2& post,
-                       MapChoiceHandler onMapChoice = {});
+    PostContentsDialog(wxWindow* parent, const CopyRun& post, MapChoiceHandler onMapChoice = {});
 
-    // The rows as the list shows them, the total last.
-    static std::vector<PostContentsRow> RowsOf(const FileAggregator2& post);
-    // The line that says where the post was saved.
-    static wxString SavedLineOf(const FileAggregator2& post);
+    // The texts the window shows for a block, the total and the saved file.
+    static wxString BlockText(const ContentsBlock& block);
+    static wxString TotalText(const PostContents& contents);
+    static wxString SavedText(const PostContents& contents);
 
   private:
     void OnCheckToggled(wxCommandEvent& event);
     void ApplyChoice(unsigned row, bool chosen);
-    void ShowRows();
+    void ShowContents();
 
-    const FileAggregator2& m_post;
+    const CopyRun& m_post;
     MapChoiceHandler m_onMapChoice;
-    std::vector<PostContentsRow> m_rows;
+    PostContents m_contents;
+    wxStaticText* m_scanLog = nullptr;
     wxCheckListBox* m_list = nullptr;
+    wxStaticText* m_total = nullptr;
     wxStaticText* m_saved = nullptr;
 };

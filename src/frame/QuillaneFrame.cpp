@@ -63,7 +63,7 @@ const char* const kCopyLabel = wxTRANSLATE("Copy!");
 }  // namespace
 
 QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
-    : m_logFolder(PlatformPaths::DefaultLogFolder()), m_settingsFileName("tovrisk.txt") {
+    : m_logFolder(PlatformPaths::DefaultLogFolder()), m_settingsFileName(Settings::kFileName) {
     // The tool's name and version, the same in every language.
     Create(parent, wxID_ANY, "CM Tovrisk " TOVRISK_VERSION, wxDefaultPosition, wxDefaultSize,
            wxDEFAULT_FRAME_STYLE, "wxID_ANY");

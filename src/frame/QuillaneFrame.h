@@ -3,6 +3,8 @@
 #include <wx/frame.h>
 #include <wx/string.h>
 
+#include <optional>
+
 #include "FileAggregator2.h"
 #include "settings/Settings.h"
 
@@ -94,14 +96,12 @@ class QuillaneFrame : public wxFrame {
     void OnCopy(wxCommandEvent& event);
     void ComposeAndReport();
     void RepeatAndReport();
-    int CopySegmentOfThePost(int segment);
+    std::optional<int> CopySegmentOfThePost(int segment);
     void ShowSegmentSelector(int segmentCount);
-    void ShowComposedPost();
+    void ShowComposedPost(int segmentCount);
 
     bool m_measuringValues = false;
     bool m_composeNeeded = true;
-    // The segment (from 0) of the last composed post that was copied last.
-    int m_lastCopiedSegment = 0;
     FileAggregator2 m_aggregator;
     wxString m_logFilePath;
     wxString m_lastLogFilePath;

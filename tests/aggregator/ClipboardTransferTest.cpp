@@ -35,50 +35,45 @@ std::wstring RawWindowsClipboardText() {
 
 #endif
 
+// A post of three maps divided by a limit of 1000 characters into several
+// segments, composed as a press composes it.
 class ClipboardTransfer : public ::testing::Test {
   protected:
     void SetUp() override {
-        aggregator.m_post = "first\r\nsegment\r\nsecond\r\n";
-        aggregator.m_segments = {{0, 16}, {16, 8}, {24, 0}};
-        aggregator.m_segmentLineCounts = {2, 1, 0};
+        const std::string kVin = fixtures::kVin;
+        std::string map;
+        for (int n = 0; n < 30; ++n) {
+            map += "row " + std::to_string(n) + ";Öl 90°C – ok;Двигатель 🚗\r\n";
+        }
+        for (const char* address : {"01", "02", "03"}) {
+            aggregator.m_mapFiles.push_back(
+                folder.WriteBytes(std::string("blockmap-") + address + "-" + kVin + ".csv", map));
+        }
+        aggregator.m_vin = kVin;
+        const wxString log = folder.WriteBytes("scan.txt", "VIN: " + kVin + "\r\n");
+        aggregator.ComposePost(log, folder.Folder(), *PostLimit::Characters(1000));
+        ASSERT_GE(aggregator.m_segments.size(), 3u);
     }
+    TempFolder folder;
     FileAggregator2 aggregator;
 };
 
+// Every letter arrives, of two, three and four bytes (two UTF-16 units on
+// Windows), and each line ends with a line feed.
 TEST_F(ClipboardTransfer, PutsTheChosenSegmentOnTheClipboard) {
-    EXPECT_EQ(aggregator.CopySegment(1), 1);
-    EXPECT_EQ(ReadClipboardText(), "second\n");
-    EXPECT_EQ(aggregator.CopySegment(0), 2);
-    EXPECT_EQ(ReadClipboardText(), "first\nsegment\n");
-    EXPECT_EQ(aggregator.CopySegment(0), 2);  // again: the same text and count
-    EXPECT_EQ(ReadClipboardText(), "first\nsegment\n");
-    EXPECT_EQ(aggregator.CopySegment(2), 0);
-    EXPECT_EQ(ReadClipboardText(), "");
-}
-
-// Letters of two and three bytes and one beyond U+FFFF (two UTF-16 units on
-// Windows): the whole text arrives, on every platform.
-TEST_F(ClipboardTransfer, KeepsEveryCharacterOfTheSegment) {
-    const std::string lines[] = {"Öl 90°C – ok", "Двигатель 🚗 1", "end"};
-    aggregator.m_post.clear();
-    for (const std::string& line : lines) {
-        aggregator.m_post += line + "\r\n";
+    for (const int n : {1, 0, 0, 2}) {
+        EXPECT_EQ(aggregator.CopySegment(n), aggregator.m_segmentLineCounts[n]) << n;
+        EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(n)) << n;
     }
-    aggregator.m_segments = {{0, aggregator.m_post.size()}};
-    aggregator.m_segmentLineCounts = {3};
-    EXPECT_EQ(aggregator.CopySegment(0), 3);
-    EXPECT_EQ(ReadClipboardText(),
-              wxString::FromUTF8(lines[0] + "\n" + lines[1] + "\n" + lines[2] + "\n"));
-#ifdef __WINDOWS__
-    EXPECT_EQ(RawWindowsClipboardText(), wxString::FromUTF8(aggregator.m_post).ToStdWstring());
-#endif
+    EXPECT_TRUE(ReadClipboardText().Contains(wxString::FromUTF8("Öl 90°C – ok;Двигатель 🚗\n")));
+    EXPECT_FALSE(ReadClipboardText().Contains("\r"));
 }
 
 TEST_F(ClipboardTransfer, IndexOutsideTheSegmentsCopiesNothing) {
     aggregator.CopySegment(1);
-    EXPECT_EQ(aggregator.CopySegment(3), 0);
+    EXPECT_EQ(aggregator.CopySegment(static_cast<int>(aggregator.m_segments.size())), 0);
     EXPECT_EQ(aggregator.CopySegment(-1), 0);
-    EXPECT_EQ(ReadClipboardText(), "second\n");
+    EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(1));
 }
 
 TEST_F(ClipboardTransfer, ReportsAClipboardThatCannotBeOpened) {
@@ -90,7 +85,7 @@ TEST_F(ClipboardTransfer, ReportsAClipboardThatCannotBeOpened) {
     }
 
     EXPECT_EQ(result, FileAggregator2::kClipboardUnavailable);
-    EXPECT_EQ(ReadClipboardText(), "second\n");
+    EXPECT_EQ(ReadClipboardText(), aggregator.SegmentText(1));
 }
 
 // A post of 10 MB in one segment (one map of 10,000 long lines, letters of
@@ -139,8 +134,9 @@ TEST(ClipboardTransferOfAPost, CopiesTheFirstSegmentWhenThePostFileCannotBeWritt
 
 #ifdef __WINDOWS__
 TEST_F(ClipboardTransfer, WindowsClipboardHoldsCarriageReturnLineFeeds) {
-    EXPECT_EQ(aggregator.CopySegment(0), 2);
-    EXPECT_EQ(RawWindowsClipboardText(), L"first\r\nsegment\r\n");
+    aggregator.CopySegment(0);
+    EXPECT_EQ(RawWindowsClipboardText(),
+              wxString::FromUTF8(aggregator.SegmentBytes(0)).ToStdWstring());
 }
 #endif
 

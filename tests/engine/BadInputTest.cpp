@@ -4,7 +4,7 @@
 #include <random>
 
 #include "CopyRun.h"
-#include "PressWithoutWindow.h"
+#include "PressRequests.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 
@@ -24,7 +24,8 @@ std::string RandomBytes(size_t count, unsigned seed) {
 }
 
 int RunCopy(CopyRun& aggregator, const wxString& log, const wxString& folder) {
-    return PressWithoutWindow(aggregator, log, folder, true);
+    const PressOutcome outcome = aggregator.Press(RequestFor(log, folder, true));
+    return outcome.Composed() ? outcome.segmentLines : -1;
 }
 
 TEST(BadInput, BinaryAndEmptyLogsGiveNoVinAndNoAddresses) {

@@ -169,7 +169,7 @@ TEST_F(PostComposer, ReusingThePreviousPostsMemoryGivesTheSamePost) {
     fresh.m_vin = aggregator.m_vin;
     fresh.m_mapFiles = aggregator.m_mapFiles;
     fresh.ComposePost(log, folder.Folder());
-    EXPECT_EQ(aggregator.m_post, fresh.m_post);
+    EXPECT_EQ(aggregator.PostBytes(), fresh.PostBytes());
     ASSERT_EQ(aggregator.m_segments.size(), fresh.m_segments.size());
     for (size_t n = 0; n < fresh.m_segments.size(); ++n) {
         EXPECT_EQ(aggregator.SegmentText(n), fresh.SegmentText(n)) << n;

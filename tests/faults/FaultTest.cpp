@@ -7,13 +7,15 @@
 #include <fstream>
 
 #include "ClipboardTesting.h"
+#include "FailureLog.h"
 #include "FileAggregator2.h"
 #include "LogCapture.h"
-#include "PressWithoutWindow.h"
+#include "PressRequests.h"
 #include "SavedPost.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
 #include "UnreadableFile.h"
+#include "clipboard/ClipboardTransfer.h"
 #include "folders/AtomicFileWriter.h"
 
 #ifdef __WINDOWS__
@@ -63,8 +65,16 @@ wxString WriteScanLog(const TempFolder& folder, const std::vector<std::string>& 
                              fixtures::JoinLines(fixtures::ScanLogLines(kVin, addresses)));
 }
 
+constexpr int kStoppedEarly = -100;
+
+// A press as the window makes it: the first segment on the clipboard, each
+// failure logged as the window logs it; the first segment's line count, or
+// kStoppedEarly when nothing was composed.
 int RunCopy(FileAggregator2& aggregator, const wxString& log, const wxString& folder) {
-    return PressWithoutWindow(aggregator, log, folder, false);
+    const PressOutcome outcome =
+        aggregator.Press(RequestFor(log, folder, false), PutPostTextOnClipboard);
+    failure_log::LogFailuresOf(outcome);
+    return outcome.Composed() ? outcome.segmentLines : kStoppedEarly;
 }
 
 [[maybe_unused]] bool NoPartialFileIn(const TempFolder& folder) {

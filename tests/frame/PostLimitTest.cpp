@@ -155,7 +155,7 @@ TEST(SettingsFile, ReadWithAByteOrderMarkOrCarriageReturnsAndWrittenWhole) {
         const Settings settings = Settings::Load(path);
         EXPECT_EQ(settings.LogFolder(), wxString::FromUTF8(logs));
         EXPECT_EQ(settings.GetPostLimit(), Characters(20000)) << bytes;
-        ASSERT_TRUE(settings.Save(path));
+        ASSERT_TRUE(settings.Save(path).written);
         EXPECT_EQ(ReadFileBytes(path),
                   "LogDirectory: " + logs + "\r\nPostLimit: 20000 characters\r\n");
     }

@@ -2,12 +2,15 @@
 
 #include <wx/string.h>
 
+#include "PostContents.h"
+#include "Press.h"
 #include "post/MapChoice.h"
 #include "post/PostDivider.h"
 #include "post/PostLimit.h"
 #include "scanlog/ScanLog.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,26 +19,56 @@
 // members keep the last run's values so that further presses of "Copy!" can
 // copy further segments without reading any file.
 //
-// The run knows no window system: a segment it copies is handed to
-// HandOverSegment, which the program's own run (FileAggregator2) makes put
-// it on the system clipboard; a run of its own hands it to nobody.
+// The run knows no window system. The window, the command line and the
+// tools ask it through a few operations: Press (the whole press), ChooseMap
+// (the last post again with a map left out or put back), CopySegmentTo,
+// Contents (what Post Contents lists) and NextSegment, and read the values
+// they return. A segment goes where the caller's SegmentSink puts it; the
+// older CopySegment and ComposePost hand it to HandOverSegment, which the
+// program's own run (FileAggregator2) makes put it on the system clipboard.
 class CopyRun {
   public:
     // Returned by CopySegment (and so by ComposePost) when the segment could
     // not be handed over (the system clipboard could not be opened) and
     // nothing was copied.
     static constexpr int kClipboardUnavailable = -1;
-    // Returned by ComposeChosenPost when the scan log no longer names the
-    // VIN of its post (changed or gone since): nothing is composed.
-    static constexpr int kVinNotValid = -2;
-    // By default a segment is closed once its line count exceeds this at the
-    // end of a map block.
-    static constexpr int kSegmentLineLimit = PostLimit::kLines;
 
     CopyRun() = default;
     virtual ~CopyRun() = default;
     CopyRun(const CopyRun&) = delete;
     CopyRun& operator=(const CopyRun&) = delete;
+
+    // A whole press: the VIN of the log, then the maps of the mode in the
+    // folder, then the post composed, saved and the requested segment handed
+    // to `sink` while the system writes the file (to nobody without a sink).
+    PressOutcome Press(const PressRequest& request, const SegmentSink& sink = {});
+    // The last post composed again, from the same scan log and maps, with
+    // `mapFile` left out (`chosen` false) or put back, divided and hidden as
+    // given; saved and its first segment handed to `sink`. kNoValidVin, with
+    // the post and the choice as they were, when the log no longer names the
+    // post's car; kNoMatchingMap before any post.
+    PressOutcome ChooseMap(const wxString& mapFile, bool chosen, PostLimit limit,
+                           bool hideIdentifiers, const SegmentSink& sink = {});
+    // Hands segment `index` (from 0) of the last post to `sink`, saving first
+    // a post that could not be saved before (held open by another program,
+    // say). Remembered as the segment copied last when the sink took it.
+    SegmentCopy CopySegmentTo(std::size_t index, const SegmentSink& sink);
+    // The segment after the one copied last, while the post is divided and
+    // one follows.
+    std::optional<std::size_t> NextSegment() const;
+    // What went into the last post: its blocks, every map found, the totals.
+    PostContents Contents() const;
+
+    // The last post as its file holds it: UTF-8, lines ended by CR LF.
+    const std::string& PostBytes() const { return m_post; }
+    // A segment as the post's file holds it.
+    std::string SegmentBytes(size_t index) const;
+    // The text of a segment as it goes to the clipboard: its lines, each
+    // ended with a line feed.
+    wxString SegmentText(size_t index) const;
+    // The toolkit text of bytes of the post, its line ends made line feeds
+    // (every CR of the post is the one of a CR LF).
+    static wxString TextOfPostBytes(const char* bytes, size_t size);
 
     void ReadVin(const wxString& logFilePath);
     bool IsVinValid() const;
@@ -50,70 +83,27 @@ class CopyRun {
     // segment; returns that segment's line count.
     int ComposePost(const wxString& logFilePath, const wxString& logFolder,
                     PostLimit limit = PostLimit::Lines(), bool hideIdentifiers = false);
-    // The same composition, kept in memory alone: nothing is written or
-    // copied (SavePostFile writes it). False, with no post, when no map was
-    // found.
-    bool ComposePostText(const wxString& logFilePath, const wxString& logFolder,
-                         PostLimit limit = PostLimit::Lines(), bool hideIdentifiers = false);
-    // Composes the last post again, from the same scan log and maps, after a
-    // change of the choice of maps; the same as ComposePost otherwise.
-    // Returns 0 and does nothing before any post, kVinNotValid when the log
-    // no longer holds the post's VIN.
-    int ComposeChosenPost(PostLimit limit, bool hideIdentifiers);
-    // Every map found for the last post, those left out by the choice too.
-    const std::vector<wxString>& PostMapFiles() const { return m_composed.mapFiles; }
-    // How many of them the choice leaves out.
-    int LeftOutMapCount() const { return m_mapChoice.LeftOutOf(m_composed.mapFiles); }
-    // Writes the composed post to "ChannelMapsPost.txt" in the log folder of
-    // its press. A failure is logged and remembered, and the next call
-    // tries again; true once the file holds the post. `whileWriting`, when
-    // given, is called once, while the system writes the post to the disk.
-    bool SavePostFile(const std::function<void()>& whileWriting = {});
-    bool IsPostFileSaved() const { return m_unsavedPostPath.empty(); }
-    // Where the last post is, or is to be, saved; empty before any.
-    const wxString& PostFilePath() const { return m_postFilePath; }
     // Hands the segment over; returns its line count, 0 for no such
     // segment, kClipboardUnavailable when it could not be handed over.
     int CopySegment(int index) const;
 
     // Where a segment lies in the post's text.
     using Segment = PostSegment;
-    // The text of a segment as it goes to the clipboard: its lines, each
-    // ended with a line feed.
-    wxString SegmentText(size_t index) const;
-    // The segment as the post's file holds it: UTF-8, lines ended by CR LF.
-    std::string SegmentBytes(size_t index) const;
-    // The toolkit text of bytes of the post, its line ends made line feeds
-    // (every CR of the post is the one of a CR LF).
-    static wxString TextOfPostBytes(const char* bytes, size_t size);
 
     bool m_segmented = false;
-    // The maps left out of the post by the user's choice.
-    MapChoice m_mapChoice;
     wxString m_vin;
     std::vector<wxString> m_addresses;
     std::vector<wxString> m_mapFiles;
-    // The whole post, held once, as the bytes of "ChannelMapsPost.txt": UTF-8,
-    // every line ended with CR LF. The segments are parts of it, and their
-    // toolkit strings are made only when a segment is copied: the post in
-    // wide characters would take four times the memory (twice on Windows),
-    // and fresh memory is most of what a first press costs.
-    std::string m_post;
     std::vector<Segment> m_segments;
     std::vector<int> m_segmentLineCounts;
-    // The blocks of the post, and the parts of divided ones, in its order.
-    std::vector<PostPiece> m_blocks;
-    // A block's name line, as the post shows it, and its forum length.
-    wxString BlockName(size_t index) const;
-    size_t BlockLength(size_t index) const;
 
   protected:
-    // Where a copied segment goes; false when it could not go there.
+    // Where a segment copied by CopySegment goes; false when it could not go there.
     virtual bool HandOverSegment(size_t /*index*/) const { return true; }
 
   private:
     // The scan log as its post lines (UTF-8, CR LF), decoded once by ReadVin
-    // and used again by FindMapFiles and ComposePost of the same press.
+    // and used again by FindMapFiles and the composition of the same press.
     struct DecodedLog : ScanLogText {
         wxString path;
     };
@@ -127,10 +117,47 @@ class CopyRun {
         std::vector<wxString> mapFiles;
         bool measuringValues = false;
     };
+
+    // The composition, kept in memory alone: nothing is written or copied.
+    // False, with no post, when no map was found.
+    bool ComposePostText(const wxString& logFilePath, const wxString& logFolder, PostLimit limit,
+                         bool hideIdentifiers);
+    // Composes, saves and hands segment `segment` to `hand` while the file
+    // is written; fills the outcome's post and segment facts.
+    void ComposeSaveAndHandOver(const PressRequest& request,
+                                const std::function<HandOver(std::size_t)>& hand,
+                                PressOutcome& outcome);
+    // Writes the composed post to "ChannelMapsPost.txt" in the log folder of
+    // its press, unless it is there already. A failure is remembered, and
+    // the next call tries again. `whileWriting`, when given, is called once,
+    // while the system writes the post to the disk.
+    FileWriteResult SavePostFile(const std::function<void()>& whileWriting = {});
+    bool IsPostFileSaved() const { return m_unsavedPostPath.empty(); }
+    HandOver HandToSink(std::size_t index, const SegmentSink& sink) const;
+    int LeftOutMapCount() const { return m_mapChoice.LeftOutOf(m_composed.mapFiles); }
+    // A block's name line, as the post shows it, and its forum length.
+    wxString BlockName(size_t index) const;
+    size_t BlockLength(size_t index) const;
+
+    // The maps left out of the post by the user's choice.
+    MapChoice m_mapChoice;
+    // The whole post, held once, as the bytes of "ChannelMapsPost.txt": UTF-8,
+    // every line ended with CR LF. The segments are parts of it, and their
+    // toolkit strings are made only when a segment is copied: the post in
+    // wide characters would take four times the memory (twice on Windows),
+    // and fresh memory is most of what a first press costs.
+    std::string m_post;
+    // The blocks of the post, and the parts of divided ones, in its order.
+    std::vector<PostPiece> m_blocks;
     DecodedLog m_log;
     // The mode of the maps that FindMapFiles found last.
     bool m_mapsMeasuringValues = false;
     ComposedFrom m_composed;
     wxString m_unsavedPostPath;
     wxString m_postFilePath;
+    // What the last composition and listing met on the way.
+    std::vector<wxString> m_unreadableMaps;
+    std::optional<ListingFailure> m_listingFailure;
+    // The segment (from 0) of the last post that went to a sink last.
+    std::size_t m_lastCopiedSegment = 0;
 };

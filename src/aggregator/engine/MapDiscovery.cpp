@@ -36,7 +36,9 @@ int CopyRun::FindMapFiles(const wxString& logFilePath, const wxString& logFolder
     // The folder is listed once, keeping only names that carry the VIN, as no
     // other name can be a map; every address and the OBD search then walk
     // that listing from its first file, which keeps the search order.
-    const std::vector<wxString> paths = ListFilesWhoseNameContains(logFolder, m_vin);
+    const FolderListing listing = ListFilesWhoseNameContains(logFolder, m_vin);
+    m_listingFailure = listing.failure;
+    const std::vector<wxString>& paths = listing.paths;
     const std::vector<Candidate> candidates = CutNames(paths, MapKindFor(measuringValues));
 
     for (const wxString& address : m_addresses) {

@@ -1,6 +1,3 @@
-#include <wx/log.h>
-#include <wx/translation.h>
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -33,8 +30,8 @@ class PostBuilder : public PostOutput {
 
     // Adds the name line, "[CODE]", every line of the file, one empty line
     // and "[/CODE]", with the VIN hidden where `hidden` says so. A file that
-    // cannot be read contributes no lines of its own.
-    void AddBlockOf(const wxString& name, const wxString& path, const HiddenIdentifiers* hidden) {
+    // cannot be read contributes no lines of its own; false for it.
+    bool AddBlockOf(const wxString& name, const wxString& path, const HiddenIdentifiers* hidden) {
         std::string nameLine = PostLineUtf8(name);
         if (hidden != nullptr) {
             hidden->HideVin(nameLine);
@@ -46,6 +43,7 @@ class PostBuilder : public PostOutput {
             hidden->HideVin(utf8.data() + linesBegin, utf8.size() - linesBegin);
         }
         m_divider.EndBlock(lines);
+        return m_decoder.ReadTheLastFile();
     }
 
     // The same for lines already decoded and hidden.
@@ -95,7 +93,10 @@ int CopyRun::ComposePost(const wxString& logFilePath, const wxString& logFolder,
     // The first segment goes to the clipboard while the system writes the
     // post to the disk.
     int copied = 0;
-    SavePostFile([this, &copied] { copied = CopySegment(0); });
+    SavePostFile([this, &copied] {
+        copied = CopySegment(0);
+        m_lastCopiedSegment = 0;
+    });
     if (copied == kClipboardUnavailable) {
         return kClipboardUnavailable;
     }
@@ -109,6 +110,7 @@ bool CopyRun::ComposePostText(const wxString& logFilePath, const wxString& logFo
     m_blocks.clear();
     m_segmented = false;
     m_unsavedPostPath.clear();
+    m_unreadableMaps.clear();
     if (m_mapFiles.empty()) {
         m_post.clear();
         return false;
@@ -127,12 +129,16 @@ bool CopyRun::ComposePostText(const wxString& logFilePath, const wxString& logFo
             hidden.HideVin(firstLine);
             post.AddBlockOfLines(firstLine, hidden.HideInScanLog(log.lines), log.lineCount);
             for (const wxString& mapFile : chosenMaps) {
-                post.AddBlockOf(ExtractFileName(mapFile), mapFile, &hidden);
+                if (!post.AddBlockOf(ExtractFileName(mapFile), mapFile, &hidden)) {
+                    m_unreadableMaps.push_back(mapFile);
+                }
             }
         } else {
             post.AddBlockOfLines(firstLine, log.lines, log.lineCount);
             for (const wxString& mapFile : chosenMaps) {
-                post.AddBlockOf(ExtractFileName(mapFile), mapFile, nullptr);
+                if (!post.AddBlockOf(ExtractFileName(mapFile), mapFile, nullptr)) {
+                    m_unreadableMaps.push_back(mapFile);
+                }
             }
         }
         post.Finish();
@@ -147,32 +153,12 @@ bool CopyRun::ComposePostText(const wxString& logFilePath, const wxString& logFo
     return true;
 }
 
-int CopyRun::ComposeChosenPost(PostLimit limit, bool hideIdentifiers) {
-    if (m_composed.mapFiles.empty()) {
-        return 0;
-    }
-    // A later press that failed may have read another log: the post is made
-    // of what it was made of before. The log is read again as a press reads
-    // it, and must still name the car of its maps.
-    const ComposedFrom from = m_composed;
-    ReadVin(from.logFilePath);
-    const bool sameCar = m_vin == from.vin;
-    m_vin = from.vin;
-    if (!sameCar) {
-        m_log = DecodedLog();
-        return kVinNotValid;
-    }
-    m_mapFiles = from.mapFiles;
-    m_mapsMeasuringValues = from.measuringValues;
-    return ComposePost(from.logFilePath, from.logFolder, limit, hideIdentifiers);
-}
-
-bool CopyRun::SavePostFile(const std::function<void()>& whileWriting) {
+FileWriteResult CopyRun::SavePostFile(const std::function<void()>& whileWriting) {
     if (IsPostFileSaved()) {
         if (whileWriting) {
             whileWriting();
         }
-        return true;
+        return {true, {m_postFilePath}};
     }
     // Written as a whole and flushed to the disk before it replaces the old file.
     AtomicFileWriter output(m_unsavedPostPath);
@@ -181,12 +167,10 @@ bool CopyRun::SavePostFile(const std::function<void()>& whileWriting) {
         whileWriting();
     }
     if (!written || !output.Commit()) {
-        wxLogError(_("Could not write \"%s\"; the post was not saved to a file."),
-                   m_unsavedPostPath);
-        return false;
+        return {false, output.Failure()};
     }
     m_unsavedPostPath.clear();
-    return true;
+    return {true, {m_postFilePath}};
 }
 
 std::string CopyRun::SegmentBytes(size_t index) const {
@@ -212,6 +196,13 @@ wxString CopyRun::TextOfPostBytes(const char* bytes, size_t size) {
 wxString CopyRun::SegmentText(size_t index) const {
     const Segment& segment = m_segments.at(index);
     return TextOfPostBytes(m_post.data() + segment.begin, segment.size);
+}
+
+HandOver CopyRun::HandToSink(std::size_t index, const SegmentSink& sink) const {
+    if (!sink) {
+        return HandOver::kNotAsked;
+    }
+    return sink(SegmentBytes(index)) ? HandOver::kCopied : HandOver::kUnavailable;
 }
 
 wxString CopyRun::BlockName(size_t index) const {

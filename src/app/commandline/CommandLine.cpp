@@ -6,34 +6,40 @@
 
 #include <memory>
 
+#include "settings/Settings.h"
+
 namespace {
 
-const wxCmdLineEntryDesc kOptions[] = {
-    {wxCMD_LINE_SWITCH, "h", "help", wxTRANSLATE("show this help and end"), wxCMD_LINE_VAL_NONE,
-     wxCMD_LINE_OPTION_HELP},
-    {wxCMD_LINE_SWITCH, nullptr, "version", wxTRANSLATE("print the version and end"),
-     wxCMD_LINE_VAL_NONE, 0},
-    {wxCMD_LINE_SWITCH, nullptr, "post",
-     wxTRANSLATE("print the post of LOGFILE without a window, and save it as \"Copy!\" does"),
-     wxCMD_LINE_VAL_NONE, 0},
-    {wxCMD_LINE_OPTION, nullptr, "mode",
-     wxTRANSLATE("measuring-values or adaptations (the default: adaptations)"),
-     wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_OPTION, nullptr, "log-folder",
-     wxTRANSLATE("the folder of the map files (the default: the one in the settings)"),
-     wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_OPTION, nullptr, "limit",
-     wxTRANSLATE("characters a segment may have, 1000 to 1000000, or 10000-lines (the default: "
-                 "the one in the settings)"),
-     wxCMD_LINE_VAL_STRING, 0},
-    {wxCMD_LINE_SWITCH, nullptr, "hide-identifiers",
-     wxTRANSLATE("show the VIN's serial and the license plate as ******"), wxCMD_LINE_VAL_NONE, 0},
-    {wxCMD_LINE_OPTION, nullptr, "segment", wxTRANSLATE("print segment K alone (from 1)"),
-     wxCMD_LINE_VAL_NUMBER, 0},
-    {wxCMD_LINE_PARAM, nullptr, nullptr, wxTRANSLATE("LOGFILE"), wxCMD_LINE_VAL_STRING,
-     wxCMD_LINE_PARAM_OPTIONAL},
-    {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0},
-};
+// "10000-lines", the limit by lines as an option's value.
+wxString LinesLimitName() {
+    return wxString::Format("%d-lines", PostLimit::kLines);
+}
+
+// The options, each with what it does in the user's language, in the order
+// the usage lists them.
+void DescribeOptions(wxCmdLineParser& parser) {
+    parser.AddSwitch("h", "help", _("show this help and end"), wxCMD_LINE_OPTION_HELP);
+    parser.AddSwitch(wxEmptyString, "version", _("print the version and end"));
+    parser.AddSwitch(
+        wxEmptyString, "post",
+        _("print the post of LOGFILE without a window, and save it as \"Copy!\" does"));
+    parser.AddOption(wxEmptyString, "mode",
+                     _("measuring-values or adaptations (the default: adaptations)"));
+    parser.AddOption(wxEmptyString, "log-folder",
+                     _("the folder of the map files (the default: the one in the settings)"));
+    parser.AddOption(
+        wxEmptyString, "limit",
+        wxString::Format(_("characters a segment may have, %ld to %ld, or %s (the default: the "
+                           "one in the settings)"),
+                         PostLimit::kFewestCharacters, PostLimit::kMostCharacters,
+                         LinesLimitName()));
+    parser.AddSwitch(wxEmptyString, "hide-identifiers",
+                     _("show the VIN's serial and the license plate as ******"));
+    parser.AddOption(wxEmptyString, "segment",
+                     _("print segment K alone, K the segment's number (from 1)"),
+                     wxCMD_LINE_VAL_NUMBER);
+    parser.AddParam(_("LOGFILE"), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+}
 
 // Keeps what the parser would print, so that the caller says it where it
 // should (standard error), in one piece with the usage.
@@ -56,7 +62,7 @@ class Parser {
         for (wxString& argument : m_arguments) {
             m_pointers.push_back(const_cast<wxChar*>(static_cast<const wxChar*>(argument.c_str())));
         }
-        m_parser.SetDesc(kOptions);
+        DescribeOptions(m_parser);
         m_parser.SetSwitchChars("-");
         m_parser.SetCmdLine(static_cast<int>(m_pointers.size()), m_pointers.data());
     }
@@ -86,16 +92,27 @@ std::optional<bool> ModeNamed(const wxString& name) {
     return std::nullopt;
 }
 
-// A number of characters in the limit's range, or "10000-lines".
-std::optional<PostLimit> LimitNamed(const wxString& name) {
-    if (name == "10000-lines") {
+// A number of characters in the limit's range, or "10000-lines"; the
+// mistake in the user's language otherwise.
+std::optional<PostLimit> LimitNamed(const wxString& name, wxString& mistake) {
+    if (name == LinesLimitName()) {
         return PostLimit::Lines();
     }
-    long characters = 0;
-    if (!name.ToLong(&characters)) {
+    const std::optional<long long> characters = Settings::ParseNumber(name);
+    if (!characters) {
+        mistake = wxString::Format(_("Unknown limit \"%s\": the limit is a number of characters "
+                                     "from %ld to %ld, or %s."),
+                                   name, PostLimit::kFewestCharacters, PostLimit::kMostCharacters,
+                                   LinesLimitName());
         return std::nullopt;
     }
-    return PostLimit::Characters(characters);
+    const std::optional<PostLimit> limit = PostLimit::Characters(*characters);
+    if (!limit) {
+        mistake = wxString::Format(_("The limit %s is out of range: a segment may have from %ld to "
+                                     "%ld characters."),
+                                   name, PostLimit::kFewestCharacters, PostLimit::kMostCharacters);
+    }
+    return limit;
 }
 
 }  // namespace
@@ -155,11 +172,10 @@ CommandLineRequest ParseCommandLine(const std::vector<wxString>& arguments) {
         request.logFolder = value;
     }
     if (line.Found("limit", &value)) {
-        request.limit = LimitNamed(value);
+        wxString mistake;
+        request.limit = LimitNamed(value, mistake);
         if (!request.limit) {
-            return Usage(wxString::Format(_("Unknown limit \"%s\": the limit is a number of "
-                                            "characters from 1000 to 1000000, or 10000-lines."),
-                                          value));
+            return Usage(mistake);
         }
     }
     request.hideIdentifiers = line.Found("hide-identifiers");

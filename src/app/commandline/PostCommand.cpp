@@ -2,14 +2,15 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 #include <wx/translation.h>
 
 #include <algorithm>
+#include <limits>
 
-#include "CopyReports.h"
+#include "CopyRun.h"
 #include "CountTexts.h"
-#include "FileAggregator2.h"
+#include "FailureLog.h"
+#include "PressTexts.h"
 #include "folders/PlatformPaths.h"
 #include "settings/Settings.h"
 
@@ -32,7 +33,7 @@ struct PostSettings {
 };
 
 PostSettings SettingsFor(const CommandLineRequest& request) {
-    const wxString path = Settings::FilePath("tovrisk.txt");
+    const wxString path = Settings::FilePath(Settings::kFileName);
     const Settings file = wxFileName::FileExists(path) ? Settings::Load(path) : Settings();
     PostSettings settings;
     settings.logFolder = PlatformPaths::WithTrailingSeparator(
@@ -59,19 +60,33 @@ int LineFeeds(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-// The counts as a press reports them, on one line.
-wxString CountsOf(const FileAggregator2& post, int files, const CommandLineRequest& request,
-                  int lines) {
-    using namespace copy_reports;
+// What was printed and whether the post was saved, on one line.
+wxString CountsOf(const PressOutcome& outcome, const CommandLineRequest& request, int lines) {
+    wxString counts = press_texts::FoundFiles(outcome.mapsFound, 0) + " ";
     if (request.segment) {
-        return FoundFiles(files, 0) + " " + CopiedFromSegment(static_cast<int>(*request.segment)) +
-               " " + LinesCopiedExclaimed(lines);
+        counts += wxString::Format(
+            wxPLURAL("Segment %d: %d line printed.", "Segment %d: %d lines printed.", lines),
+            static_cast<int>(*request.segment), lines);
+    } else if (outcome.Divided()) {
+        counts +=
+            wxString::Format(wxPLURAL("%d line printed in %s.", "%d lines printed in %s.", lines),
+                             lines, SegmentsText(outcome.SegmentCount()));
+    } else {
+        counts += wxString::Format(wxPLURAL("%d line printed.", "%d lines printed.", lines), lines);
     }
-    wxString counts = FoundFiles(files, 0) + " " + LinesCopied(lines);
-    if (post.m_segmented) {
-        counts += " (" + SegmentsText(static_cast<int>(post.m_segments.size())) + ")";
+    return counts + " " +
+           wxString::Format(outcome.postFileSaved ? _("Saved as %s") : _("Not saved as %s"),
+                            outcome.postFilePath);
+}
+
+// The segment's index in the post (from 0) of the number K (from 1); none
+// for a number below 1.
+std::size_t SegmentIndexOf(const CommandLineRequest& request) {
+    if (!request.segment) {
+        return 0;
     }
-    return counts;
+    return *request.segment < 1 ? std::numeric_limits<std::size_t>::max()
+                                : static_cast<std::size_t>(*request.segment - 1);
 }
 
 }  // namespace
@@ -87,33 +102,39 @@ PostCommandResult RunPostCommand(const CommandLineRequest& request) {
         return Failure(kLogUnreadable,
                        wxString::Format(_("Could not read the scan log \"%s\"."), log));
     }
-    FileAggregator2 post;
-    post.ReadVin(log);
-    if (!post.IsVinValid()) {
-        return Failure(kNoValidVin, _("Could not validate VIN"));
+    PressRequest press;
+    press.logFilePath = log;
+    press.logFolder = settings.logFolder;
+    press.measuringValues = settings.measuringValues;
+    press.limit = settings.limit;
+    press.hideIdentifiers = settings.hideIdentifiers;
+    press.segment = SegmentIndexOf(request);
+    CopyRun run;
+    const PressOutcome outcome = run.Press(press);
+    failure_log::LogFailuresOf(outcome);
+    switch (outcome.result) {
+        case PressResult::kNoValidVin:
+            return Failure(kNoValidVin, press_texts::NoValidVin());
+        case PressResult::kNoMatchingMap:
+            return Failure(kNoMatchingMap, press_texts::NoMatchingMap());
+        case PressResult::kNoSuchSegment: {
+            const long segments = outcome.SegmentCount();
+            return Failure(kNoSuchSegment,
+                           wxString::Format(wxPLURAL("There is no segment %ld: the post has %ld "
+                                                     "segment.",
+                                                     "There is no segment %ld: the post has %ld "
+                                                     "segments.",
+                                                     static_cast<unsigned>(segments)),
+                                            *request.segment, segments));
+        }
+        case PressResult::kComposed:
+            break;
     }
-    const int files = post.FindMapFiles(log, settings.logFolder, settings.measuringValues);
-    if (files == 0) {
-        return Failure(kNoMatchingMap, _("No files with matching VIN found!"));
-    }
-    post.ComposePostText(log, settings.logFolder, settings.limit, settings.hideIdentifiers);
-    const long segments = static_cast<long>(post.m_segments.size());
-    if (request.segment && (*request.segment < 1 || *request.segment > segments)) {
-        return Failure(kNoSuchSegment,
-                       wxString::Format(wxPLURAL("There is no segment %ld: the post has %ld "
-                                                 "segment.",
-                                                 "There is no segment %ld: the post has %ld "
-                                                 "segments.",
-                                                 static_cast<unsigned>(segments)),
-                                        *request.segment, segments));
-    }
-
     PostCommandResult result;
     result.post =
-        WithLineFeeds(request.segment ? post.SegmentBytes(static_cast<size_t>(*request.segment - 1))
-                                      : post.m_post);
-    result.message = CountsOf(post, files, request, LineFeeds(result.post));
-    if (!post.SavePostFile()) {
+        WithLineFeeds(request.segment ? run.SegmentBytes(press.segment) : run.PostBytes());
+    result.message = CountsOf(outcome, request, LineFeeds(result.post));
+    if (!outcome.postFileSaved) {
         result.status = kPostFileNotWritten;
     }
     return result;

@@ -6,8 +6,7 @@
 
 #include "CommandLine.h"
 
-// The exit statuses of the command line, as the README and the help page
-// list them.
+// The exit statuses of the command line, as the help page lists them.
 enum ExitStatus : int {
     kPostMade = 0,
     kUsageError = 2,

@@ -2,17 +2,16 @@
 
 #include <wx/filefn.h>
 #include <wx/log.h>
-#include <wx/translation.h>
 
 #include "folders/FileFacts.h"
 
 #include <algorithm>
 
 AtomicFileWriter::AtomicFileWriter(const wxString& target)
-    : m_target(target), m_partial(PartialPathFor(target)) {
+    : m_target(target), m_partial(PartialPathFor(target)), m_failure{target} {
     if (FileFacts::IsWriteProtected(target)) {
         // Replacing it would work on some systems, but the user asked to keep it.
-        wxLogError(_("\"%s\" is read-only and was not replaced."), target);
+        m_failure.reason = FileWriteFailure::Reason::kReadOnly;
         return;
     }
     m_ok = !target.empty() && m_file.Create(m_partial, true);
@@ -55,7 +54,8 @@ bool AtomicFileWriter::Commit() {
     if (m_ok) {
         m_ok = FileFacts::RenameOver(m_partial, m_target);
         if (!m_ok) {
-            wxLogSysError(_("Could not replace \"%s\""), m_target);
+            m_failure.reason = FileWriteFailure::Reason::kNotReplaced;
+            m_failure.systemError = static_cast<long>(wxSysErrorCode());
         }
     }
     if (!m_ok) {

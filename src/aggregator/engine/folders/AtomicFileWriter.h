@@ -3,6 +3,8 @@
 #include <wx/file.h>
 #include <wx/string.h>
 
+#include "folders/FileFailures.h"
+
 // Replaces a file as a whole: the new text goes to "<target>.partial" beside
 // it, which takes the target's place only in Commit, after it was written
 // and flushed to the disk. A failed, interrupted or killed write leaves the
@@ -21,8 +23,11 @@ class AtomicFileWriter {
     // as it is written, so that the disk works while the rest is written and
     // while the caller goes on; Commit then waits for what is left.
     bool Write(const void* data, size_t size);
-    // False (and the reason in the toolkit's log) when any step failed.
+    // False when any step failed; Failure() then says why.
     bool Commit();
+    // Why the file was not replaced; the toolkit itself logs a partial file
+    // that it could not create or write.
+    FileWriteFailure Failure() const { return m_failure; }
 
   private:
     void Discard();
@@ -33,4 +38,5 @@ class AtomicFileWriter {
     bool m_ok = false;
     bool m_done = false;
     wxFileOffset m_written = 0;
+    FileWriteFailure m_failure;
 };

@@ -9,14 +9,15 @@ namespace {
 
 // The toolkit's first-file/next-file search, for folders given without a
 // separator, whose last component it takes as a name pattern.
-std::vector<wxString> ListWithToolkitSearch(const wxString& folder, const wxString& needle) {
-    std::vector<wxString> paths;
+FolderListing ListWithToolkitSearch(const wxString& folder, const wxString& needle) {
+    FolderListing listing;
+    std::vector<wxString>& paths = listing.paths;
     for (wxString path = wxFindFirstFile(folder, wxFILE); !path.empty(); path = wxFindNextFile()) {
         if (PlatformPaths::FileNameOf(path).Contains(needle)) {
             paths.push_back(path);
         }
     }
-    return paths;
+    return listing;
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ TimedTextFiles ListTextFilesWithTimes(const wxString& folder) {
     return ListTextFilesWithSystemListing(folder);
 }
 
-std::vector<wxString> ListFilesWhoseNameContains(const wxString& folder, const wxString& needle) {
+FolderListing ListFilesWhoseNameContains(const wxString& folder, const wxString& needle) {
     if (folder.empty()) {
         return {};
     }

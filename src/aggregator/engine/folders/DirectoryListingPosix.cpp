@@ -5,7 +5,6 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <wx/log.h>
-#include <wx/translation.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -197,12 +196,13 @@ class TimesAlongTheListing {
 // only when they may match: for an ASCII needle the test is made on the raw
 // bytes, which gives the same answer whatever encoding the name is decoded
 // with, as every decoding the toolkit tries maps ASCII bytes to themselves.
-std::vector<wxString> ListWithSystemListing(const wxString& folder, const wxString& needle) {
-    std::vector<wxString> paths;
+FolderListing ListWithSystemListing(const wxString& folder, const wxString& needle) {
+    FolderListing listing;
+    std::vector<wxString>& paths = listing.paths;
     const std::unique_ptr<DIR, DirCloser> dir(opendir(folder.fn_str()));
     if (!dir) {
-        wxLogSysError(_("Cannot list the files of the folder \"%s\""), folder);
-        return paths;
+        listing.failure = ListingFailure{folder, static_cast<long>(wxSysErrorCode())};
+        return listing;
     }
     const bool asciiNeedle = IsAscii(needle);
     const std::string needleBytes = asciiNeedle ? needle.ToStdString() : std::string();
@@ -226,7 +226,7 @@ std::vector<wxString> ListWithSystemListing(const wxString& folder, const wxStri
         }
         paths.push_back(folder + name);
     }
-    return paths;
+    return listing;
 }
 
 // The files whose names end in ".txt", with their last-write times: only

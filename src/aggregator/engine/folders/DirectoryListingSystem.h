@@ -4,10 +4,11 @@
 
 #include <vector>
 
+#include "folders/DirectoryListing.h"
 #include "folders/TimedTextFiles.h"
 
 // The system's own listing of a folder that ends with the separator, one
 // file for each platform (DirectoryListingWindows.cpp, DirectoryListingPosix.cpp):
 // the same results as ListFilesWhoseNameContains and ListTextFilesWithTimes.
-std::vector<wxString> ListWithSystemListing(const wxString& folder, const wxString& needle);
+FolderListing ListWithSystemListing(const wxString& folder, const wxString& needle);
 TimedTextFiles ListTextFilesWithSystemListing(const wxString& folder);

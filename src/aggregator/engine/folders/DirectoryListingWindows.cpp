@@ -1,7 +1,6 @@
 // The folder listing on Windows: FindFirstFileExW, which gives the times too.
 #include <windows.h>
 #include <wx/log.h>
-#include <wx/translation.h>
 
 #include <cwchar>
 #include <memory>
@@ -48,8 +47,9 @@ DWORD ForEachEntry(const wxString& folder, OnEntry onEntry) {
 
 }  // namespace
 
-std::vector<wxString> ListWithSystemListing(const wxString& folder, const wxString& needle) {
-    std::vector<wxString> paths;
+FolderListing ListWithSystemListing(const wxString& folder, const wxString& needle) {
+    FolderListing listing;
+    std::vector<wxString>& paths = listing.paths;
     const std::wstring needleChars = needle.ToStdWstring();
     const DWORD error = ForEachEntry(folder, [&](const WIN32_FIND_DATAW& data) {
         if (IsPlainVisibleFile(data) &&
@@ -58,9 +58,9 @@ std::vector<wxString> ListWithSystemListing(const wxString& folder, const wxStri
         }
     });
     if (error != ERROR_SUCCESS) {
-        wxLogSysError(error, _("Cannot enumerate files in directory '%s'"), folder);
+        listing.failure = ListingFailure{folder, static_cast<long>(error)};
     }
-    return paths;
+    return listing;
 }
 
 // The files whose names end in ".txt", with their last-write times, which

@@ -13,7 +13,7 @@ class PostLimit {
     // The default: a segment is closed once it exceeds 10000 lines.
     static PostLimit Lines() { return PostLimit(0); }
     // No segment longer than `characters`; no value outside the range.
-    static std::optional<PostLimit> Characters(long characters) {
+    static std::optional<PostLimit> Characters(long long characters) {
         if (characters < kFewestCharacters || characters > kMostCharacters) {
             return std::nullopt;
         }

@@ -73,14 +73,15 @@ std::vector<wxString> Settings::Lines() const {
     return lines;
 }
 
-bool Settings::Save(const wxString& path) const {
+FileWriteResult Settings::Save(const wxString& path) const {
     wxString text;
     for (const wxString& line : Lines()) {
         text += line + "\r\n";
     }
     const wxScopedCharBuffer bytes = text.utf8_str();
     AtomicFileWriter file(path);
-    return file.Write(bytes.data(), bytes.length()) && file.Commit();
+    const bool written = file.Write(bytes.data(), bytes.length()) && file.Commit();
+    return {written, file.Failure()};
 }
 
 void Settings::SetPostLimit(PostLimit limit) {

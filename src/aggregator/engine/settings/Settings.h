@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "folders/FileFailures.h"
 #include "post/PostLimit.h"
 
 // The tool's settings and the settings file "tovrisk.txt" that keeps them:
@@ -15,6 +16,8 @@
 // file is UTF-8 without a byte-order mark.
 class Settings {
   public:
+    // The settings file's name, wherever it lives.
+    static constexpr const char* kFileName = "tovrisk.txt";
     static constexpr const char* kLogDirectoryKey = "LogDirectory:";
     static constexpr const char* kPostLimitKey = "PostLimit:";
     static constexpr const char* kHideIdentifiersKey = "HideIdentifiers:";
@@ -38,8 +41,8 @@ class Settings {
     // The file's lines as written, each without its line end.
     std::vector<wxString> Lines() const;
     // Replaces the file as a whole with every setting; a failed write leaves
-    // the previous file as it was and returns false.
-    bool Save(const wxString& path) const;
+    // the previous file as it was and says why.
+    FileWriteResult Save(const wxString& path) const;
 
     const std::optional<wxString>& LogFolder() const { return m_logFolder; }
     void SetLogFolder(const wxString& folder) { m_logFolder = folder; }
@@ -62,6 +65,9 @@ class Settings {
     static wxString FormatPostLimit(PostLimit limit);
     // No value for anything but those two forms, within the limit's range.
     static std::optional<PostLimit> ParsePostLimit(const wxString& value);
+    // A number written with digits alone, no sign, no more than 18 of them;
+    // no value for anything else.
+    static std::optional<long long> ParseNumber(const wxString& text);
 
   private:
     std::optional<wxString> m_logFolder;

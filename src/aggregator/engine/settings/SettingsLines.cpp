@@ -5,22 +5,25 @@
 
 namespace {
 
-// A number written with digits alone, no sign, no more than seven of them.
-std::optional<long> PlainNumber(const wxString& text) {
-    if (text.empty() || text.length() > 7) {
+// The widest number the settings file writes, the most characters: longer
+// numbers are not read.
+constexpr size_t kWidestNumberInFile = 7;
+
+}  // namespace
+
+std::optional<long long> Settings::ParseNumber(const wxString& text) {
+    if (text.empty() || text.length() > 18) {
         return std::nullopt;
     }
-    long value = 0;
+    long long value = 0;
     for (const wxUniChar ch : text) {
         if (ch < '0' || ch > '9') {
             return std::nullopt;
         }
-        value = value * 10 + static_cast<long>(ch.GetValue() - '0');
+        value = value * 10 + static_cast<long long>(ch.GetValue() - '0');
     }
     return value;
 }
-
-}  // namespace
 
 wxString Settings::FormatFolderLine(const wxString& logFolder) {
     return wxString(kLogDirectoryKey) + " " + logFolder;
@@ -56,7 +59,8 @@ std::optional<PostLimit> Settings::ParsePostLimit(const wxString& value) {
     if (words.size() != 2) {
         return std::nullopt;
     }
-    const std::optional<long> number = PlainNumber(words[0]);
+    const std::optional<long long> number =
+        words[0].length() <= kWidestNumberInFile ? ParseNumber(words[0]) : std::nullopt;
     if (!number) {
         return std::nullopt;
     }

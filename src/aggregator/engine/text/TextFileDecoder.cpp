@@ -319,7 +319,8 @@ int TextFileDecoder::AppendBytes(const char* bytes, size_t size, PostOutput& out
 }
 
 int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
-    if (!ReadWholeFile(path, m_bytes, m_size)) {
+    m_read = ReadWholeFile(path, m_bytes, m_size);
+    if (!m_read) {
         return 0;
     }
     out.Expect(m_size);

@@ -34,6 +34,8 @@ class TextFileDecoder {
     // Returns the number of lines appended. A file that is missing, not a
     // plain file or unreadable has no lines.
     int AppendFile(const wxString& path, PostOutput& out);
+    // Whether the last file given to AppendFile could be read.
+    bool ReadTheLastFile() const { return m_read; }
 
     // The same for bytes already in memory.
     static int AppendBytes(const char* bytes, size_t size, PostOutput& out);
@@ -46,6 +48,7 @@ class TextFileDecoder {
   private:
     std::vector<char> m_bytes;
     size_t m_size = 0;
+    bool m_read = false;
 };
 
 // A line given as toolkit text in UTF-8, the way AppendFile makes it, without

@@ -1,0 +1,12 @@
+#include "PressRequests.h"
+
+PressRequest RequestFor(const wxString& log, const wxString& folder, bool measuringValues,
+                        PostLimit limit, bool hideIdentifiers) {
+    PressRequest request;
+    request.logFilePath = log;
+    request.logFolder = folder;
+    request.measuringValues = measuringValues;
+    request.limit = limit;
+    request.hideIdentifiers = hideIdentifiers;
+    return request;
+}
