@@ -51,12 +51,12 @@ TEST(MapChoiceFaults, AReadOnlyPostFileIsReportedAndTheRowsStayTrue) {
     ShownRows shown;
     {
         LogCapture logged;
-        shown = ToggleRowOfPostContents(window, 3);
+        shown = ToggleRowOfPostContents(window, 2);
         EXPECT_TRUE(logged.Text().Contains("Could not write")) << logged.Text();
     }
     fs::permissions(post, writable, fs::perm_options::add);
     EXPECT_EQ(shown.saved, "Not saved as " + logs.File("ChannelMapsPost.txt"));
-    EXPECT_EQ(shown.texts[3], wxString::FromUTF8(MapName("19")) + ": left out");
+    EXPECT_EQ(shown.texts[2], wxString::FromUTF8(MapName("19")) + ": left out");
     EXPECT_EQ(ReadFileBytes(post), whole) << "the read-only file is kept as it was";
     EXPECT_EQ(AsSavedPost(ReadClipboardText()), WithoutBlock(whole, MapName("19")));
     // The next press saves it.

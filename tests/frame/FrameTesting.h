@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "SettingsFileUnderTest.h"
+
 class QuillaneFrame;
 
 // Runs an event loop of the toolkit's, as the program does, until `done`
@@ -131,28 +133,6 @@ class ExpectDirDialog : public wxExpectModalBase<wxDirDialog, ExpectDirDialog> {
 
   private:
     std::optional<wxString> m_folder;
-};
-
-// The settings file's line for `folder`, as the program writes it: UTF-8,
-// ended with CR LF.
-std::string SettingsLineFor(const wxString& folder);
-
-// Replaces the settings file beside the test executable for one test, and
-// puts back what was there before.
-class SettingsFileBesideExecutable {
-  public:
-    // No content: no settings file at all.
-    explicit SettingsFileBesideExecutable(const std::optional<std::string>& content);
-    ~SettingsFileBesideExecutable();
-    SettingsFileBesideExecutable(const SettingsFileBesideExecutable&) = delete;
-    SettingsFileBesideExecutable& operator=(const SettingsFileBesideExecutable&) = delete;
-
-    const std::filesystem::path& Path() const { return m_path; }
-    std::optional<std::string> Content() const;
-
-  private:
-    std::filesystem::path m_path;
-    std::optional<std::string> m_saved;
 };
 
 // Dovrel's default log folder for one test. Off Windows it lies in a fresh

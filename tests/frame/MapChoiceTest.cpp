@@ -112,20 +112,18 @@ TEST_F(MapChoice, AMapUncheckedByKeysIsLeftOutAndCheckedAgainPutBack) {
 
     ShownRows shown;
     WithPostContents(window, [&](wxCheckListBox& list) {
-        // The scan log's check box cannot be unchecked: Space on it changes
-        // nothing, and the next row's toggle shows the log still in.
-        MoveTo(list, 0);
-        PressKey(WXK_SPACE);
-        ToggleWithSpace(list, 2);
+        ToggleWithSpace(list, 1);
         shown = RowsShown(list);
     });
-    ASSERT_EQ(shown.texts.size(), 5u);
-    EXPECT_EQ(shown.checked, (std::vector<bool>{true, true, false, true, false}));
-    EXPECT_EQ(shown.texts[2], wxString::FromUTF8(MapName("17")) + ": left out");
+    // Only the maps have check boxes; the scan log and the total are beside the list.
+    ASSERT_EQ(shown.texts.size(), 3u);
+    EXPECT_EQ(shown.checked, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(shown.scanLog.StartsWith("AutoScan: " + kVin + ": segment 1, ")) << shown.scanLog;
+    EXPECT_EQ(shown.texts[1], wxString::FromUTF8(MapName("17")) + ": left out");
     EXPECT_TRUE(
-        shown.texts[3].StartsWith(wxString::FromUTF8(MapName("19")) + ": segment 1, 9 lines"))
-        << shown.texts[3];
-    EXPECT_TRUE(shown.texts[4].StartsWith("Total: 1 segment, 57 lines, ")) << shown.texts[4];
+        shown.texts[2].StartsWith(wxString::FromUTF8(MapName("19")) + ": segment 1, 9 lines"))
+        << shown.texts[2];
+    EXPECT_TRUE(shown.total.StartsWith("Total: 1 segment, 57 lines, ")) << shown.total;
     EXPECT_EQ(shown.saved, "Saved as " + logs.File("ChannelMapsPost.txt"));
     EXPECT_EQ(PostFile(), WithoutBlock(whole, MapName("17")));
     ExpectClipboardIsThePostFile();
@@ -134,8 +132,8 @@ TEST_F(MapChoice, AMapUncheckedByKeysIsLeftOutAndCheckedAgainPutBack) {
     wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox("Copy Successful", "57 Lines copied!"));
     ExpectClipboardIsThePostFile();
 
-    shown = ToggleRow(2);
-    EXPECT_EQ(shown.checked, (std::vector<bool>{true, true, true, true, false}));
+    shown = ToggleRow(1);
+    EXPECT_EQ(shown.checked, (std::vector<bool>{true, true, true}));
     EXPECT_EQ(PostFile(), whole) << "checked again, the map is back where it was";
     EXPECT_EQ(ReadClipboardText(), wholeClipboard);
 }
@@ -161,15 +159,16 @@ TEST(MapChoiceOfADividedPost, ADividedMapGoesAsAWholeAndAllMapsCanGo) {
     ShownRows after;
     WithPostContents(window, [&](wxCheckListBox& list) {
         before = RowsShown(list);
-        ToggleWithSpace(list, 1);
+        ToggleWithSpace(list, 0);
         after = RowsShown(list);
     });
-    // The map's parts: its first row checked and a check box of its own, the
-    // further parts in the post too.
-    ASSERT_GE(before.texts.size(), 5u);
-    EXPECT_TRUE(before.texts[2].StartsWith(wxString::FromUTF8(MapName("01")) + " (continued)"));
-    EXPECT_EQ(after.texts[1], wxString::FromUTF8(MapName("01")) + ": left out");
-    ASSERT_EQ(after.texts.size(), 4u) << "the scan log, the left-out map, map 17, the total";
+    // The map's parts on its one row, with one check box.
+    ASSERT_EQ(before.texts.size(), 2u);
+    EXPECT_TRUE(before.texts[0].StartsWith(wxString::FromUTF8(MapName("01")) + ": segments 1 to "))
+        << before.texts[0];
+    EXPECT_EQ(before.checked, (std::vector<bool>{true, true}));
+    EXPECT_EQ(after.texts[0], wxString::FromUTF8(MapName("01")) + ": left out");
+    ASSERT_EQ(after.texts.size(), 2u) << "the left-out map, map 17";
     const std::string without = ReadFileBytes(logs.Path() / "ChannelMapsPost.txt");
     EXPECT_EQ(without.find(MapName("01")), std::string::npos);
     EXPECT_NE(without.find(MapName("17") + "\r\n[CODE]"), std::string::npos);
@@ -178,7 +177,7 @@ TEST(MapChoiceOfADividedPost, ADividedMapGoesAsAWholeAndAllMapsCanGo) {
     EXPECT_EQ(AsSavedPost(ReadClipboardText()), without);
 
     // Map 17 too: the scan log alone.
-    WithPostContents(window, [&](wxCheckListBox& list) { ToggleWithSpace(list, 2); });
+    WithPostContents(window, [&](wxCheckListBox& list) { ToggleWithSpace(list, 1); });
     const std::string logAlone = ReadFileBytes(logs.Path() / "ChannelMapsPost.txt");
     EXPECT_EQ(logAlone, WithoutBlock(without, MapName("17")));
     EXPECT_TRUE(logAlone.rfind("AutoScan: " + kVin + "\r\n[CODE]\r\n", 0) == 0);
@@ -198,7 +197,7 @@ TEST(MapChoiceOfADividedPost, ADividedMapGoesAsAWholeAndAllMapsCanGo) {
 TEST_F(MapChoice, HoldsForTheLogAndModeAndTheResultBoxSaysSo) {
     wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 3 matching files!\n "));
     const std::string whole = PostFile();
-    ToggleRow(1);
+    ToggleRow(0);
     const std::string without01 = WithoutBlock(whole, MapName("01"));
     EXPECT_EQ(PostFile(), without01);
 
@@ -221,8 +220,8 @@ TEST_F(MapChoice, HoldsForTheLogAndModeAndTheResultBoxSaysSo) {
     EXPECT_EQ(PostFile(), whole);
 
     // Another log of the same car: every map in again.
+    ToggleRow(0);
     ToggleRow(1);
-    ToggleRow(2);
     EXPECT_EQ(PostFile(), WithoutBlock(without01, MapName("17")));
     wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Lines copied!"));
     window.PickLogFile(WriteLog("scan-again.txt"));
@@ -234,8 +233,8 @@ TEST_F(MapChoice, HoldsForTheLogAndModeAndTheResultBoxSaysSo) {
 // The box's sentence in a language of three plural forms.
 TEST_F(MapChoice, TheResultBoxCountsTheLeftOutMapsInTheUsersLanguage) {
     wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 3 matching files!\n "));
+    ToggleRow(0);
     ToggleRow(1);
-    ToggleRow(2);
     UseLanguage("pl");
     // Polish says 2 and 5 in forms of their own.
     const wxString formOf2 =
@@ -297,10 +296,10 @@ TEST_F(MapChoice, ALogThatNoLongerNamesTheCarComposesNothing) {
     WithPostContents(window, [&](wxCheckListBox& list) {
         before = RowsShown(list);
         const AnswerBoxWhileOpen answer(caption, text);
-        MoveTo(list, 1);
+        MoveTo(list, 0);
         PressKey(WXK_SPACE);
         EXPECT_TRUE(ProcessEventsUntil([&] { return !text.empty(); }, 5000)) << "no box";
-        ProcessEventsUntil([&] { return list.IsChecked(1); }, 3000);
+        ProcessEventsUntil([&] { return list.IsChecked(0); }, 3000);
         after = RowsShown(list);
     });
     EXPECT_EQ(caption, "Copy Failed! - Error");

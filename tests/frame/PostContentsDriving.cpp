@@ -16,9 +16,13 @@ ShownRows RowsShown(const wxCheckListBox& list) {
         shown.texts.push_back(list.GetString(n));
         shown.checked.push_back(list.IsChecked(n));
     }
-    if (const wxWindow* saved = wxWindow::FindWindowByName("PostContentsSaved", list.GetParent())) {
-        shown.saved = saved->GetLabel();
-    }
+    const auto labelOf = [&list](const char* name) {
+        const wxWindow* label = wxWindow::FindWindowByName(name, list.GetParent());
+        return label != nullptr ? label->GetLabel() : wxString();
+    };
+    shown.scanLog = labelOf("PostContentsScanLog");
+    shown.total = labelOf("PostContentsTotal");
+    shown.saved = labelOf("PostContentsSaved");
     return shown;
 }
 

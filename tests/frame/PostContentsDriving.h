@@ -10,11 +10,14 @@ class wxCheckListBox;
 
 // Post Contents opened by the program and driven with real keys.
 
-// What the open Post Contents window shows: each row's text and check box,
-// and the line that says where the post was saved.
+// What the open Post Contents window shows: the scan log's line above the
+// list, each map's row with its check box, the total and the line that says
+// where the post was saved.
 struct ShownRows {
+    wxString scanLog;
     std::vector<wxString> texts;
     std::vector<bool> checked;
+    wxString total;
     wxString saved;
 };
 ShownRows RowsShown(const wxCheckListBox& list);

@@ -1,4 +1,5 @@
-// File > Post Contents after real presses: its rows are the post's blocks.
+// File > Post Contents after real presses: the scan log's block above the
+// list, a row for each map, the total below it.
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
@@ -58,8 +59,15 @@ class ReadPostContents : public wxExpectModalBase<PostContentsDialog, ReadPostCo
         auto* list =
             dynamic_cast<wxListBox*>(wxWindow::FindWindowByName("PostContentsList", dialog));
         EXPECT_NE(list, nullptr);
+        // The scan log's line above the list, the maps' rows, the total below it.
+        if (auto* scanLog = wxWindow::FindWindowByName("PostContentsScanLog", dialog)) {
+            m_rows.push_back(scanLog->GetLabel());
+        }
         for (unsigned n = 0; list != nullptr && n < list->GetCount(); ++n) {
             m_rows.push_back(list->GetString(n));
+        }
+        if (auto* total = wxWindow::FindWindowByName("PostContentsTotal", dialog)) {
+            m_rows.push_back(total->GetLabel());
         }
         if (auto* saved = wxWindow::FindWindowByName("PostContentsSaved", dialog)) {
             m_saved = saved->GetLabel();
@@ -89,19 +97,42 @@ class PostContents : public ::testing::Test {
     }
 
   public:
-    // The rows the post file says there must be, with the segment of each.
+    // The lines the post file says there must be, given the segment of each
+    // block: the scan log's, one for each map (the parts of a divided one
+    // added up), the total.
     static std::vector<wxString> Expected(const std::string& post,
                                           const std::vector<int>& segments) {
-        std::vector<wxString> rows;
+        struct Row {
+            std::string name;
+            int first = 0;
+            int last = 0;
+            int lines = 0;
+            std::size_t length = 0;
+        };
+        std::vector<Row> merged;
         int lines = 0;
         std::size_t length = 0;
         const std::vector<FileBlock> blocks = BlocksOfThePostFile(post);
         for (std::size_t n = 0; n < blocks.size(); ++n) {
-            rows.push_back(wxString::Format(
-                "%s: segment %d, %s, %s", wxString::FromUTF8(blocks[n].name), segments.at(n),
-                Count(blocks[n].lines, "line"), Count(blocks[n].length, "character")));
+            const bool continued = !merged.empty() &&
+                                   blocks[n].name == merged.back().name + " (continued)";
+            if (!continued) {
+                merged.push_back({blocks[n].name, segments.at(n), 0, 0, 0});
+            }
+            merged.back().last = segments.at(n);
+            merged.back().lines += blocks[n].lines;
+            merged.back().length += blocks[n].length;
             lines += blocks[n].lines;
             length += blocks[n].length;
+        }
+        std::vector<wxString> rows;
+        for (const Row& row : merged) {
+            const wxString where =
+                row.first == row.last ? wxString::Format("segment %d", row.first)
+                                      : wxString::Format("segments %d to %d", row.first, row.last);
+            rows.push_back(wxString::Format("%s: %s, %s, %s", wxString::FromUTF8(row.name), where,
+                                            Count(row.lines, "line"),
+                                            Count(row.length, "character")));
         }
         rows.push_back(wxString::Format("Total: %s, %s, %s",
                                         Count(segments.empty() ? 0 : segments.back(), "segment"),
