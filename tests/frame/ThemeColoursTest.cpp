@@ -5,9 +5,12 @@
 #include <wx/radiobut.h>
 #include <wx/utils.h>
 
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 #include "FileAggregator2.h"
@@ -44,6 +47,52 @@ using Rgb = std::tuple<unsigned char, unsigned char, unsigned char>;
 
 wxColour PixelAt(const wxImage& image, int x, int y) {
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+bool SamePicture(const wxImage& a, const wxImage& b) {
+    return a.GetSize() == b.GetSize() &&
+           std::memcmp(a.GetData(), b.GetData(),
+                       static_cast<std::size_t>(a.GetWidth()) * a.GetHeight() * 3) == 0;
+}
+
+// Whether anything is drawn in the picture: a window not drawn yet shows
+// one colour where its text will be.
+bool ShowsMoreThanOneColour(const wxImage& picture) {
+    const unsigned char* data = picture.GetData();
+    const std::size_t size = static_cast<std::size_t>(picture.GetWidth()) * picture.GetHeight() * 3;
+    for (std::size_t n = 3; n < size; ++n) {
+        if (data[n] != data[n % 3]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr int kDrawingLimitMs = 3000;
+
+// The picture of the rectangle on the screen once the program has drawn it:
+// the event loop runs until two pictures in a row are the same (a theme's
+// transition between states has ended) and the picture is as `shows` wants
+// it, or kDrawingLimitMs passed, when there is none.
+std::optional<wxImage> CaptureOnceDrawn(const wxRect& onScreen,
+                                        const std::function<bool(const wxImage&)>& shows) {
+    wxImage previous;
+    std::optional<wxImage> drawn;
+    ProcessEventsUntil(
+        [&] {
+            if (drawn) {
+                return true;
+            }
+            wxImage picture = CaptureScreen(onScreen);
+            if (picture.IsOk() && previous.IsOk() && SamePicture(picture, previous) &&
+                shows(picture)) {
+                drawn = picture;
+            }
+            previous = picture;
+            return drawn.has_value();
+        },
+        kDrawingLimitMs);
+    return drawn;
 }
 
 // A radio button's label as drawn: the colour behind it (the most common
@@ -111,12 +160,14 @@ DrawnLabel MeasureLabel(const wxImage& image, const wxSize& text) {
 // `prefix` and its label.
 DrawnLabel ExpectReadableAndReport(const wxRadioButton& radio, const wxString& theme,
                                    const wxString& prefix) {
-    const wxImage drawn = CaptureScreen(radio.GetScreenRect());
-    EXPECT_TRUE(drawn.IsOk());
-    if (!drawn.IsOk()) {
+    const std::optional<wxImage> drawn =
+        CaptureOnceDrawn(radio.GetScreenRect(), ShowsMoreThanOneColour);
+    EXPECT_TRUE(drawn) << radio.GetLabel() << " was not drawn and still on the screen within "
+                       << kDrawingLimitMs << " ms";
+    if (!drawn) {
         return {};
     }
-    const DrawnLabel label = MeasureLabel(drawn, radio.GetTextExtent(radio.GetLabel()));
+    const DrawnLabel label = MeasureLabel(*drawn, radio.GetTextExtent(radio.GetLabel()));
     EXPECT_GE(label.contrast, kReadableContrast)
         << radio.GetLabel() << " on " << label.background.GetAsString().utf8_str();
     wxString report;
@@ -149,8 +200,6 @@ class ThemeLabels : public ::testing::Test {
 
 TEST_F(ThemeLabels, DISABLED_ModeLabelsStandOutFromWhatIsBehindThem) {
     ASSERT_TRUE(window->TakeKeyboardFocus());
-    ProcessEventsUntil([] { return false; }, 500);  // drawn
-
     for (const char* name : {"ID_RADIOBUTTON1", "ID_RADIOBUTTON2"}) {
         const auto* radio = dynamic_cast<wxRadioButton*>(window->Control(name));
         const DrawnLabel label = ExpectReadableAndReport(*radio, theme, wxString());
@@ -167,7 +216,6 @@ TEST_F(ThemeLabels, DISABLED_ForumPostLimitLabelsStandOutFromWhatIsBehindThem) {
     dialog.Show();
     dialog.Raise();
     ProcessEventsUntil([&] { return dialog.IsActive(); }, 3000);
-    ProcessEventsUntil([] { return false; }, 500);  // drawn
 
     int measured = 0;
     for (wxWindow* child : dialog.GetChildren()) {
@@ -205,13 +253,14 @@ TEST_F(ThemeLabels, DISABLED_PostContentsTextStandsOutFromWhatIsBehindIt) {
     contents.Show();
     contents.Raise();
     ProcessEventsUntil([&] { return contents.IsActive(); }, 3000);
-    ProcessEventsUntil([] { return false; }, 500);  // drawn
     for (wxWindow* control : {static_cast<wxWindow*>(list),
                               wxWindow::FindWindowByName("PostContentsSaved", &contents)}) {
         ASSERT_NE(control, nullptr);
-        const wxImage drawn = CaptureScreen(control->GetScreenRect().Deflate(2));
-        ASSERT_TRUE(drawn.IsOk());
-        const DrawnLabel text = MeasureText(drawn);
+        const std::optional<wxImage> drawn =
+            CaptureOnceDrawn(control->GetScreenRect().Deflate(2), ShowsMoreThanOneColour);
+        ASSERT_TRUE(drawn) << control->GetName() << " was not drawn and still on the screen within "
+                           << kDrawingLimitMs << " ms";
+        const DrawnLabel text = MeasureText(*drawn);
         EXPECT_GE(text.contrast, kReadableContrast)
             << control->GetName() << " on " << text.background.GetAsString().utf8_str();
         wxString report;
@@ -228,13 +277,26 @@ TEST_F(ThemeLabels, DISABLED_PostContentsTextStandsOutFromWhatIsBehindIt) {
     ASSERT_NE(checks, nullptr);
     const int box = list->GetCharHeight() + list->FromDIP(8);
     const wxRect firstRowStart(list->GetScreenPosition() + wxPoint(2, 2), wxSize(box, box));
+    // Each state as the row shows it: where the state changes, once the
+    // row's picture is no longer the one before.
     wxImage drawn[2];
     for (const bool checked : {false, true}) {
+        const bool changes = checks->IsChecked(0) != checked;
+        const std::optional<wxImage> before =
+            CaptureOnceDrawn(firstRowStart, [](const wxImage&) { return true; });
+        ASSERT_TRUE(before) << "the first row's check box was not still on the screen within "
+                            << kDrawingLimitMs << " ms";
         checks->Check(0, checked);
         list->Refresh();
-        ProcessEventsUntil([] { return false; }, 300);  // drawn
-        drawn[checked ? 1 : 0] = CaptureScreen(firstRowStart);
-        ASSERT_TRUE(drawn[checked ? 1 : 0].IsOk());
+        const std::optional<wxImage> after =
+            changes ? CaptureOnceDrawn(
+                          firstRowStart,
+                          [&](const wxImage& shown) { return !SamePicture(shown, *before); })
+                    : before;
+        ASSERT_TRUE(after) << "the first row's check box did not change on the screen within "
+                           << kDrawingLimitMs << " ms of being "
+                           << (checked ? "checked" : "unchecked");
+        drawn[checked ? 1 : 0] = *after;
     }
     double stateContrast = 1.0;
     for (int y = box / 4; y < box * 3 / 4; ++y) {

@@ -13,17 +13,9 @@
 # Usage: accessible_names.sh PROGRAM [RUNNER MSAA_READER_EXE]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1
-runner=${2:-}
-reader=${3:-}
-
-if [[ -n $runner && -z $reader ]]; then
-    echo "FAIL: with a runner, the path of msaa_names.exe is needed too"; exit 1
-fi
 source "$here/window_helpers.sh"
-in_own_session_bus "$runner" "$@"
+open_screen_reader_test program -- "$@"
 
-make_work_folder
 cd "$work"
 # A log folder of more than 200 characters, longer than the window: the
 # status bar still gives screen readers the whole of it.

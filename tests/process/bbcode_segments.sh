@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# A post divided by characters, read by a real BBCode parser: the aggregator
-# tests write its segments (on Linux, or the .exe under Wine), and Node.js
-# reads them with @bbob/parser, which scripts/setup installs.
-# Usage: bbcode_segments.sh AGGREGATOR_TESTS [RUNNER]   (RUNNER: Wine for a .exe)
+# A post divided by characters, read by a real BBCode parser: the engine's
+# tests (engine_tests; on Linux, or the .exe under Wine) write its segments,
+# and Node.js reads them with @bbob/parser, which scripts/setup installs.
+# Usage: bbcode_segments.sh ENGINE_TESTS [RUNNER]   (RUNNER: Wine for a .exe)
 set -euo pipefail
 tests=$1
 runner=${2:-}

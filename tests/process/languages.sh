@@ -13,15 +13,8 @@
 # Usage: languages.sh PROGRAM CATALOG_FOLDER [RUNNER MSAA_READER_EXE]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1
-catalogs=$2
-runner=${3:-}
-reader=${4:-}
-
 source "$here/window_helpers.sh"
-in_own_session_bus "$runner" "$@"
-
-make_work_folder
+open_screen_reader_test program catalogs -- "$@"
 
 kind=$([[ -n $runner ]] && echo msaa || echo atspi)
 # Reads the window of that TITLE, or the message box (TITLE and "box"):

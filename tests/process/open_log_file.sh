@@ -8,13 +8,9 @@
 # Usage: open_log_file.sh PROGRAM [RUNNER MSAA_READER_EXE]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-program=$1
-runner=${2:-}
-reader=${3:-}
 source "$here/window_helpers.sh"
-in_own_session_bus "$runner" "$@"
+open_screen_reader_test program -- "$@"
 
-make_work_folder
 logs="$work/Dovrel Logs für Åsa"
 mkdir -p "$logs" "$work/elsewhere"
 cp "$here/../../examples/logs/"* "$logs/"

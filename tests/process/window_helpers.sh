@@ -20,6 +20,38 @@ in_own_session_bus() {
     fi
 }
 
+# The opening of a script that starts the program and reads it as a screen
+# reader does. Sets a variable of each NAME to the script's argument in its
+# place (PROGRAM first, then any the script adds), and `runner` and `reader`
+# to the RUNNER and MSAA_READER_EXE after them (both or neither); then runs
+# the script in a session bus of its own (in_own_session_bus) and makes its
+# work folder (make_work_folder).
+# Usage: open_screen_reader_test NAME... -- "$@"
+open_screen_reader_test() {
+    local -a names=()
+    while [[ $1 != -- ]]; do
+        names+=("$1")
+        shift
+    done
+    shift
+    if [[ $# -lt ${#names[@]} ]]; then
+        echo "FAIL: $(basename "$0") takes ${names[*]^^} [RUNNER MSAA_READER_EXE]"; exit 1
+    fi
+    local index=1 name
+    for name in "${names[@]}"; do
+        printf -v "$name" '%s' "${!index}"
+        index=$((index + 1))
+    done
+    runner=${!index:-}
+    index=$((index + 1))
+    reader=${!index:-}
+    if [[ -n $runner && -z $reader ]]; then
+        echo "FAIL: with a runner, the path of msaa_names.exe is needed too"; exit 1
+    fi
+    in_own_session_bus "$runner" "$@"
+    make_work_folder
+}
+
 # Makes a fresh folder in `work` and clears `pid`; when the script ends, the
 # program of `pid` (if any still runs) is ended and the folder removed. A
 # script with clean-up of its own calls end_program_and_remove_work from it.

@@ -51,7 +51,7 @@ class SegmentTextObject : public wxTextDataObject {
         std::remove_copy(m_bytes.begin(), m_bytes.end(), static_cast<char*>(buffer), '\r');
         return true;
     }
-#elif defined(__WXMSW__)
+#elif defined(__WINDOWS__)
     using wxTextDataObject::GetDataHere;
     using wxTextDataObject::GetDataSize;
 
@@ -76,7 +76,7 @@ class SegmentTextObject : public wxTextDataObject {
 #endif
 
   private:
-#if defined(__WXMSW__)
+#if defined(__WINDOWS__)
     // The UTF-16 units of the bytes, without a NUL.
     size_t WideLength() const {
         return m_bytes.empty() ? 0 : wxConvUTF8.ToWChar(nullptr, 0, m_bytes.data(), m_bytes.size());

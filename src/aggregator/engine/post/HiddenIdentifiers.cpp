@@ -1,6 +1,7 @@
 #include "post/HiddenIdentifiers.h"
 
 #include "scanlog/ScanLog.h"
+#include "text/LineWords.h"
 
 #include <algorithm>
 #include <array>
@@ -20,10 +21,6 @@ constexpr const char* kPlateKey = "License Plate:";
 
 char Upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
 }
 
 }  // namespace
@@ -145,12 +142,15 @@ std::string HiddenIdentifiers::HideInScanLog(const std::string& lines) const {
         if (key == std::string::npos) {
             out.append(lines, start, end - start);
         } else {
+            // The plate is the rest of the line without the blanks around it,
+            // the blanks that part a line's words; a decoded line holds no CR
+            // or LF of its own, so they are spaces and tabs here.
             std::size_t plate = key + std::strlen(kPlateKey);
-            while (plate < end && IsBlank(lines[plate])) {
+            while (plate < end && IsWordBlankByte(lines[plate])) {
                 ++plate;
             }
             std::size_t plateEnd = end;
-            while (plateEnd > plate && IsBlank(lines[plateEnd - 1])) {
+            while (plateEnd > plate && IsWordBlankByte(lines[plateEnd - 1])) {
                 --plateEnd;
             }
             out.append(lines, start, plate - start);

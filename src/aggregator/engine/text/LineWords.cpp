@@ -25,8 +25,12 @@ void ForEachWord(const wxString& line, Take take) {
 
 }  // namespace
 
+bool IsWordBlankByte(char byte) {
+    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n';
+}
+
 bool IsWordBlank(wxUniChar ch) {
-    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+    return ch.IsAscii() && IsWordBlankByte(static_cast<char>(ch.GetValue()));
 }
 
 std::size_t SkipBlanks(const wxString& line, std::size_t from) {

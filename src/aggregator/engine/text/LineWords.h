@@ -11,6 +11,10 @@
 // runs of these: space, tab, carriage return and line feed.
 bool IsWordBlank(wxUniChar ch);
 
+// The same for a byte of UTF-8 text: every blank is ASCII, so no byte of a
+// longer character is one.
+bool IsWordBlankByte(char byte);
+
 // Where the first character at or after `from` lies that is no blank.
 std::size_t SkipBlanks(const wxString& line, std::size_t from);
 
