@@ -10,6 +10,7 @@
 #include "AccessibleName.h"
 #include "CopyRun.h"
 #include "CountTexts.h"
+#include "ListKeyboardRow.h"
 
 wxString PostContentsDialog::BlockText(const ContentsBlock& block) {
     if (block.leftOut) {
@@ -72,10 +73,13 @@ PostContentsDialog::PostContentsDialog(wxWindow* parent, const CopyRun& post,
     SetEscapeId(wxID_CLOSE);
     SetAffirmativeId(wxID_CLOSE);
     SetSizerAndFit(column);
-    if (m_list->GetCount() > 0) {
-        m_list->SetSelection(0);
-    }
     m_list->SetFocus();
+    // The first map is the keyboard's once the list is on the screen.
+    CallAfter([this] {
+        if (m_list->GetCount() > 0) {
+            SelectRowForTheKeyboard(*m_list, 0);
+        }
+    });
     m_list->Bind(wxEVT_CHECKLISTBOX, &PostContentsDialog::OnCheckToggled, this);
 }
 
@@ -101,7 +105,7 @@ void PostContentsDialog::ApplyChoice(unsigned row, bool chosen) {
     }
     m_onMapChoice(m_contents.maps[row].mapFile, chosen);
     ShowContents();
-    m_list->SetSelection(static_cast<int>(row));
+    SelectRowForTheKeyboard(*m_list, row);
     NotifyRowStateChanged(*m_list, row);
 }
 

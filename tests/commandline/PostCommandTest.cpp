@@ -1,18 +1,19 @@
-// `tovrisk --post`: the post of a scan log without the window, byte for byte
-// the one a press of "Copy!" in the window makes with the same settings;
-// each failure with its status and message, and nothing half-written.
+// `tovrisk --post`: the post of a scan log without the window, as a press
+// composes it with the same settings; each failure with its status and
+// message, and nothing half-written. Without a display.
 #include <gtest/gtest.h>
-#include <wx/choice.h>
+#include <wx/filefn.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ClipboardTesting.h"
 #include "CommandLine.h"
-#include "FrameTesting.h"
 #include "PostCommand.h"
 #include "ScanFixtures.h"
+#include "SettingsFileUnderTest.h"
 #include "TempFolder.h"
 
 namespace {
@@ -40,10 +41,9 @@ PostCommandResult RunPost(std::vector<wxString> arguments) {
     return RunPostCommand(request);
 }
 
-// The post of a press in the window and of --post, for the same log, mode
-// and settings: the settings file's lines, or the options that say the
-// same.
-struct SameAsAPress {
+// The post of --post for each setting, as the settings file or the options
+// say it: the saved file, and standard error saying what was printed.
+struct EachSetting {
     const char* name;
     bool measuringValues;
     std::string settingsLines;      // beyond the folder's
@@ -51,31 +51,13 @@ struct SameAsAPress {
     int segment;                    // 0: the whole post
 };
 
-class PostCommandAsAPress : public ::testing::TestWithParam<SameAsAPress> {};
+class PostCommandForEachSetting : public ::testing::TestWithParam<EachSetting> {};
 
-TEST_P(PostCommandAsAPress, PrintsThePostOfAPressInTheWindow) {
-    const SameAsAPress& c = GetParam();
+TEST_P(PostCommandForEachSetting, PrintsWhatItSavesAndSaysSo) {
+    const EachSetting& c = GetParam();
     TempFolder logs;
     CopySamples(logs);
     const wxString log = logs.File(kSampleLog);
-    std::string windowPost;
-    {
-        SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder()) + c.settingsLines};
-        FrameUnderTest window;
-        window.PickLogFile(log);
-        window.ChooseMode(c.measuringValues);
-        wxTEST_DIALOG(window.PressCopy(), wxExpectModal<wxMessageDialog>(wxID_OK).Optional(),
-                      wxExpectModal<wxMessageDialog>(wxID_OK).Optional());
-        windowPost = WithoutCarriageReturns(ReadFileBytes(logs.Path() / "ChannelMapsPost.txt"));
-        if (c.segment > 0) {
-            ASSERT_GE(window.SegmentSelector()->GetCount(), static_cast<unsigned>(c.segment));
-            window.SegmentSelector()->SetSelection(c.segment - 1);
-            wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Lines copied!"));
-            windowPost = ReadClipboardText().utf8_string();
-        }
-    }
-    fs::remove(logs.Path() / "ChannelMapsPost.txt");
-
     // The settings file names another folder: the options say it all.
     const SettingsFileBesideExecutable elsewhere{SettingsLineFor("/nowhere/")};
     std::vector<wxString> arguments = c.options;
@@ -87,31 +69,38 @@ TEST_P(PostCommandAsAPress, PrintsThePostOfAPressInTheWindow) {
     arguments.push_back(log);
     const PostCommandResult result = RunPost(arguments);
     EXPECT_EQ(result.status, kPostMade) << result.message;
-    EXPECT_EQ(result.post, windowPost);
-    EXPECT_TRUE(result.message.StartsWith(c.measuringValues ? "Found 4 matching files! "
-                                                            : "Found 2 matching files! "))
-        << result.message;
-    // Saved as a press saves it.
-    std::string saved = WithoutCarriageReturns(ReadFileBytes(logs.Path() / "ChannelMapsPost.txt"));
+    const std::string saved =
+        WithoutCarriageReturns(ReadFileBytes(logs.Path() / "ChannelMapsPost.txt"));
+    const int lines = static_cast<int>(std::count(result.post.begin(), result.post.end(), '\n'));
+    const wxString found =
+        c.measuringValues ? "Found 4 matching files! " : "Found 2 matching files! ";
+    const wxString savedAs = " Saved as " + logs.File("ChannelMapsPost.txt");
     if (c.segment == 0) {
-        EXPECT_EQ(saved, result.post);
+        EXPECT_EQ(result.post, saved);
+        EXPECT_TRUE(result.message == wxString::Format("%s%d lines printed.%s", found, lines,
+                                                       savedAs) ||
+                    result.message.StartsWith(wxString::Format("%s%d lines printed in ", found,
+                                                               lines)))
+            << result.message;
     } else {
         EXPECT_NE(saved.find(result.post), std::string::npos);
+        EXPECT_EQ(result.message, wxString::Format("%sSegment %d: %d lines printed.%s", found,
+                                                   c.segment, lines, savedAs));
     }
     EXPECT_EQ(elsewhere.Content(), SettingsLineFor("/nowhere/")) << "the settings are untouched";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EachSetting, PostCommandAsAPress,
+    Settings, PostCommandForEachSetting,
     ::testing::Values(
-        SameAsAPress{"Adaptations", false, "", {}, 0},
-        SameAsAPress{"MeasuringValues", true, "", {}, 0},
-        SameAsAPress{
+        EachSetting{"Adaptations", false, "", {}, 0},
+        EachSetting{"MeasuringValues", true, "", {}, 0},
+        EachSetting{
             "ACharacterLimit", true, "PostLimit: 1000 characters\r\n", {"--limit", "1000"}, 0},
-        SameAsAPress{
+        EachSetting{
             "HiddenIdentifiers", true, "HideIdentifiers: yes\r\n", {"--hide-identifiers"}, 0},
-        SameAsAPress{"OneSegment", true, "PostLimit: 1000 characters\r\n", {"--limit", "1000"}, 3}),
-    [](const ::testing::TestParamInfo<SameAsAPress>& each) { return each.param.name; });
+        EachSetting{"OneSegment", true, "PostLimit: 1000 characters\r\n", {"--limit", "1000"}, 3}),
+    [](const ::testing::TestParamInfo<EachSetting>& each) { return each.param.name; });
 
 // Without options, the settings file's folder, limit and hiding count.
 TEST(PostCommand, TakesTheSettingsFilesFolderLimitAndHiding) {
@@ -124,7 +113,8 @@ TEST(PostCommand, TakesTheSettingsFilesFolderLimitAndHiding) {
     EXPECT_EQ(result.status, kPostMade);
     EXPECT_EQ(result.post.find("WVWZZZ1KZAW000123"), std::string::npos) << "the VIN is hidden";
     EXPECT_NE(result.post.find(" (continued)"), std::string::npos) << "divided by characters";
-    EXPECT_TRUE(result.message.Contains(" segments)")) << result.message;
+    EXPECT_TRUE(result.message.Contains(" lines printed in ")) << result.message;
+    EXPECT_TRUE(result.message.Contains(" segments. Saved as ")) << result.message;
 }
 
 // Each failure: its status, its message, and an earlier post file as it was.
@@ -202,7 +192,11 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesWhatIsWrong) {
         {{"--frobnicate"}, "Unknown long option 'frobnicate'"},
         {{"--post"}, "--post needs the scan log LOGFILE."},
         {{"--post", "--mode", "blocks", "s.txt"}, "Unknown mode \"blocks\""},
-        {{"--post", "--limit", "999", "s.txt"}, "Unknown limit \"999\""},
+        {{"--post", "--limit", "999", "s.txt"},
+         "The limit 999 is out of range: a segment may have from 1000 to 1000000 characters."},
+        {{"--post", "--limit", "99999999999", "s.txt"}, "The limit 99999999999 is out of range"},
+        {{"--post", "--limit", "+60000", "s.txt"}, "Unknown limit \"+60000\""},
+        {{"--post", "--limit", "60000 ", "s.txt"}, "Unknown limit \"60000 \""},
         {{"--post", "--limit", "lots", "s.txt"}, "Unknown limit \"lots\""},
         {{"--post", "--segment", "two", "s.txt"}, "'two' is not a correct numeric value"},
         {{"--mode", "adaptations", "s.txt"}, "The option --mode needs --post."},
@@ -214,6 +208,8 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesWhatIsWrong) {
         EXPECT_TRUE(request.error.Contains(m.said)) << request.error;
     }
     EXPECT_TRUE(UsageText().Contains("--post")) << UsageText();
+    EXPECT_TRUE(UsageText().Contains("1000 to 1000000, or 10000-lines")) << UsageText();
+    EXPECT_TRUE(UsageText().Contains("K the segment's number (from 1)")) << UsageText();
 }
 
 }  // namespace

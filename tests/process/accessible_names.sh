@@ -213,11 +213,10 @@ else
     done
     [[ $(check_state_of "adpmap-01-$vin.csv: segment 1" "$work/contents.txt") == checked ]] ||
         failures+=("the map's row of Post Contents is not read as checked")
-    # Down to the map's row, Space unchecks it: the post is the scan log
-    # alone, and the row is read as not checked.
+    # The map's row, the list's first, is the keyboard's: Space unchecks it,
+    # the post is the scan log alone, and the row is read as not checked.
     xdotool windowfocus --sync "$contents" 2>/dev/null || true
-    # One sequence of keys: the list takes them in the order they come.
-    xdotool key --clearmodifiers Down space
+    xdotool key --clearmodifiers space
     for _ in $(seq 1 50); do
         grep -q "adpmap-01" "$logs/ChannelMapsPost.txt" 2>/dev/null || break
         sleep 0.1

@@ -51,7 +51,7 @@ echo "--post to a file: $(cat "$work/err.txt")"
 tr -d '\r' <"$logs/ChannelMapsPost.txt" >"$work/saved.txt"
 cmp -s "$work/post.txt" "$work/saved.txt" ||
     failures+=("standard output is not ChannelMapsPost.txt with line feeds")
-grep -q '^Found 4 matching files! 86 Lines copied' "$work/err.txt" ||
+grep -q '^Found 4 matching files! 86 lines printed. Saved as ' "$work/err.txt" ||
     failures+=("standard error does not give the counts: $(cat "$work/err.txt")")
 status=0
 tovrisk --post --mode measuring-values --segment 1 "$(native "$log")" 2>/dev/null | cat >"$work/piped.txt" ||
