@@ -12,11 +12,25 @@
 #include "Baselines.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
-#include "PressWithoutWindow.h"
+#include "clipboard/ClipboardTransfer.h"
 #include "post/PostLimit.h"
 #include "scanlog/NewestScanLog.h"
 
 namespace {
+
+// A press in "Measuring Values" of the log and its folder, as the window asks it.
+PressRequest OurPress(const wxString& log, const wxString& folder) {
+    PressRequest request;
+    request.logFilePath = log;
+    request.logFolder = folder;
+    request.measuringValues = true;
+    return request;
+}
+
+// The system clipboard, where the window's segments go.
+bool PutOnClipboard(std::string segmentBytes) {
+    return PutPostTextOnClipboard(std::move(segmentBytes));
+}
 
 constexpr int kFolderFiles = 50000;
 constexpr int kFilesOfTheCar = 2000;
@@ -142,7 +156,8 @@ void ComposeOurs(benchmark::State& state, PostLimit limit, bool hideIdentifiers)
         benchmark::DoNotOptimize(
             aggregator.ComposePost(f.log, f.folder.FolderWithSeparator(), limit, hideIdentifiers));
     }
-    if (hideIdentifiers && aggregator.m_post.find(LogFolderGenerator::kVin) != std::string::npos) {
+    if (hideIdentifiers &&
+        aggregator.PostBytes().find(LogFolderGenerator::kVin) != std::string::npos) {
         state.SkipWithError("the VIN is still whole in the post");
     }
     state.counters["segments"] = static_cast<double>(aggregator.m_segments.size());
@@ -177,7 +192,7 @@ constexpr size_t kMapLeftOut = 40;
 
 bool PostNames(const FileAggregator2& aggregator, const wxString& map) {
     const std::string name = FileAggregator2::ExtractFileName(map).utf8_string();
-    return aggregator.m_post.find(name) != std::string::npos;
+    return aggregator.PostBytes().find(name) != std::string::npos;
 }
 
 // How many maps the post holds, or -1 when it is not the post of every map
@@ -185,14 +200,14 @@ bool PostNames(const FileAggregator2& aggregator, const wxString& map) {
 // looked for, as the whole post is too long to look through at every
 // iteration).
 int MapsInPostWithout(const FileAggregator2& aggregator, const CompositionFolder& f) {
-    const bool withoutIt = aggregator.m_mapChoice.IsLeftOut(f.maps[kMapLeftOut]) &&
-                           !PostNames(aggregator, f.maps[kMapLeftOut]) &&
-                           PostNames(aggregator, f.maps[kMapLeftOut - 1]) &&
-                           PostNames(aggregator, f.maps[kMapLeftOut + 1]) &&
-                           PostNames(aggregator, f.maps.back());
-    return withoutIt
-               ? static_cast<int>(aggregator.PostMapFiles().size()) - aggregator.LeftOutMapCount()
-               : -1;
+    const PostContents contents = aggregator.Contents();
+    const auto leftOut = std::count_if(contents.maps.begin(), contents.maps.end(),
+                                       [](const ContentsBlock& map) { return map.leftOut; });
+    const bool withoutIt =
+        contents.maps.at(kMapLeftOut).leftOut && !PostNames(aggregator, f.maps[kMapLeftOut]) &&
+        PostNames(aggregator, f.maps[kMapLeftOut - 1]) &&
+        PostNames(aggregator, f.maps[kMapLeftOut + 1]) && PostNames(aggregator, f.maps.back());
+    return withoutIt ? static_cast<int>(contents.maps.size() - static_cast<size_t>(leftOut)) : -1;
 }
 
 void ReportMapsInPost(benchmark::State& state, int maps) {
@@ -210,10 +225,11 @@ void Composition_PressWithoutOneMap(benchmark::State& state) {
     CompositionFolder& f = Composition();
     const wxString folder = f.folder.FolderWithSeparator();
     FileAggregator2 aggregator;
-    PressWithoutWindow(aggregator, f.log, folder, true);
-    aggregator.m_mapChoice.SetLeftOut(f.maps[kMapLeftOut], true);
+    const PressRequest press = OurPress(f.log, folder);
+    aggregator.Press(press, PutOnClipboard);
+    aggregator.ChooseMap(f.maps[kMapLeftOut], false, PostLimit::Lines(), false, PutOnClipboard);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(PressWithoutWindow(aggregator, f.log, folder, true));
+        benchmark::DoNotOptimize(aggregator.Press(press, PutOnClipboard));
     }
     ReportMapsInPost(state, MapsInPostWithout(aggregator, f));
 }
@@ -233,15 +249,15 @@ void Composition_UncheckOneMap(benchmark::State& state) {
     CompositionFolder& f = Composition();
     const wxString& map = f.maps[kMapLeftOut];
     FileAggregator2 aggregator;
-    PressWithoutWindow(aggregator, f.log, f.folder.FolderWithSeparator(), true);
+    aggregator.Press(OurPress(f.log, f.folder.FolderWithSeparator()), PutOnClipboard);
     int maps = 0;
     for (auto _ : state) {
-        aggregator.m_mapChoice.SetLeftOut(map, true);
-        benchmark::DoNotOptimize(aggregator.ComposeChosenPost(PostLimit::Lines(), false));
+        benchmark::DoNotOptimize(
+            aggregator.ChooseMap(map, false, PostLimit::Lines(), false, PutOnClipboard));
         state.PauseTiming();
         const int inPost = MapsInPostWithout(aggregator, f);
         maps = maps < 0 ? maps : inPost;
-        aggregator.m_mapChoice.SetLeftOut(map, false);
+        aggregator.ChooseMap(map, true, PostLimit::Lines(), false, PutOnClipboard);
         state.ResumeTiming();
     }
     ReportMapsInPost(state, maps);

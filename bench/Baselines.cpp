@@ -78,7 +78,7 @@ int StraightforwardComposePost(const wxString& logFilePath, const std::vector<wx
         AddLine(output, segment, count, "[CODE]");
         AddFile(output, segment, count, path);
         AddLine(output, segment, count, "[/CODE]");
-        if (count > FileAggregator2::kSegmentLineLimit) {
+        if (count > PostLimit::kLines) {
             segments.push_back(segment);
             segment.clear();
             count = 0;

@@ -44,6 +44,7 @@
 #include "LogFolderGenerator.h"
 #include "ReferenceDiscovery.h"
 #include "clipboard/ClipboardHandOver.h"
+#include "clipboard/ClipboardTransfer.h"
 #include "post/PostLimit.h"
 #include "scanlog/NewestScanLog.h"
 
@@ -124,20 +125,40 @@ void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers) {
     const wxString logFolder = wxString::FromUTF8(Separated(folder));
     const auto start = Clock::now();
     FileAggregator2 aggregator;
-    aggregator.ReadVin(log);
-    const auto vin = Clock::now();
-    aggregator.FindMapFiles(log, logFolder, true);
-    const auto discovery = Clock::now();
-    aggregator.ComposePostText(log, logFolder, limit, hideIdentifiers);
-    const auto text = Clock::now();
-    int lines = 0;
-    auto copyStart = text;
-    auto copyEnd = text;
-    aggregator.SavePostFile([&] {
-        copyStart = Clock::now();
-        lines = aggregator.CopySegment(0);
-        copyEnd = Clock::now();
-    });
+    PressRequest request;
+    request.logFilePath = log;
+    request.logFolder = logFolder;
+    request.measuringValues = true;
+    request.limit = limit;
+    request.hideIdentifiers = hideIdentifiers;
+    Clock::time_point vin = start;
+    Clock::time_point discovery = start;
+    Clock::time_point text = start;
+    Clock::time_point copyStart = start;
+    Clock::time_point copyEnd = start;
+    request.onStep = [&](PressStep step) {
+        const auto now = Clock::now();
+        switch (step) {
+            case PressStep::kVinRead:
+                vin = now;
+                break;
+            case PressStep::kMapsFound:
+                discovery = now;
+                break;
+            case PressStep::kTextComposed:
+                text = now;
+                break;
+            case PressStep::kHandingOver:
+                copyStart = now;
+                break;
+            case PressStep::kHandedOver:
+                copyEnd = now;
+                break;
+        }
+    };
+    const PressOutcome outcome = aggregator.Press(
+        request, [](std::string bytes) { return PutPostTextOnClipboard(std::move(bytes)); });
+    const int lines = outcome.segmentLines;
     const auto composed = Clock::now();
     const double copy = Milliseconds(copyStart, copyEnd);
     std::printf(

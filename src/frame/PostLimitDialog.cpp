@@ -10,8 +10,10 @@
 #include "CountTexts.h"
 #include "settings/Settings.h"
 
-const char* const PostLimitDialog::kInvalidNumber =
-    wxTRANSLATE("Please type a whole number of characters from 1000 to 1000000.");
+wxString PostLimitDialog::InvalidNumberText() {
+    return wxString::Format(_("Please type a whole number of characters from %ld to %ld."),
+                            PostLimit::kFewestCharacters, PostLimit::kMostCharacters);
+}
 
 namespace {
 
@@ -74,8 +76,8 @@ void PostLimitDialog::CreateControls() {
 
     // Laid out with its text, so that the dialog has room for it, and then
     // emptied until a number is refused.
-    m_message = new wxStaticText(this, wxID_ANY, kInvalidNumber, wxDefaultPosition, wxDefaultSize,
-                                 0, "PostLimitMessage");
+    m_message = new wxStaticText(this, wxID_ANY, InvalidNumberText(), wxDefaultPosition,
+                                 wxDefaultSize, 0, "PostLimitMessage");
     column->Add(m_message, wxSizerFlags().Border(wxALL));
 
     column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Expand().Border(wxALL));
@@ -125,7 +127,7 @@ bool PostLimitDialog::TransferDataFromWindow() {
         m_limit = *typed;
         return true;
     }
-    m_message->SetLabel(kInvalidNumber);
+    m_message->SetLabel(InvalidNumberText());
     m_numberField->SetFocus();
     m_numberField->SelectAll();
     return false;

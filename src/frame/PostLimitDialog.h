@@ -28,7 +28,8 @@ class PostLimitDialog : public wxDialog {
     };
     static const std::vector<Preset>& Presets();
 
-    static const char* const kInvalidNumber;
+    // What a number that is not a limit is answered with, in the user's language.
+    static wxString InvalidNumberText();
 
     bool TransferDataFromWindow() override;
 

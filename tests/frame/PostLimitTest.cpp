@@ -365,7 +365,8 @@ TEST(PostLimitDialogKeys, ATypedNumberIsTakenWithEnterAndAWrongOneRefused) {
          {[] { wxUIActionSimulator().Text("999"); }, [&] { return field.GetValue() == "999"; }},
          {[] { SendKey(WXK_RETURN); }, [&] { return !message.GetLabel().empty(); }},
          {[&] {
-              EXPECT_EQ(message.GetLabel(), PostLimitDialog::kInvalidNumber);
+              EXPECT_EQ(message.GetLabel(),
+                        "Please type a whole number of characters from 1000 to 1000000.");
               EXPECT_TRUE(dialog.IsShown());
               EXPECT_TRUE(other.GetValue()) << "typing chose the number";
               for (int n = 0; n < 3; ++n) {

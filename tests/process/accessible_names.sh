@@ -121,6 +121,17 @@ read_window() {
     sed 's/\t/ | /g' "$file"
 }
 
+# Every text of the window TITLE that has a name (its labels too) into FILE.
+read_texts() {
+    local title=$1 file=$2
+    if [[ -n $runner ]]; then
+        read_table "$title" --all > "$file" || failures+=("the texts of '$title' could not be read")
+    else
+        read_table --all --window "$title" > "$file" ||
+            failures+=("the texts of '$title' could not be read")
+    fi
+}
+
 # How a screen reader reads the check box of the row whose name starts with
 # ROW in FILE: "checked" or "not checked". GTK's check list has a cell of
 # its own for the box, just before the row's text; Active Accessibility
@@ -207,9 +218,12 @@ else
     read_window "Post Contents" "$work/contents.txt"
     grep -qE "(table|list|ListBox).*Blocks of the post" "$work/contents.txt" ||
         failures+=("the list of Post Contents is not named 'Blocks of the post'")
-    for row in "AutoScan: $vin: segment 1, 7 lines, " "adpmap-01-$vin.csv: segment 1, 6 lines, " \
-        "Total: 1 segment, 13 lines, "; do
-        grep -qF "$row" "$work/contents.txt" || failures+=("Post Contents has no row '$row...'")
+    grep -qF "adpmap-01-$vin.csv: segment 1, 6 lines, " "$work/contents.txt" ||
+        failures+=("Post Contents has no row for the map")
+    # The scan log above the list and the total below it, read as texts.
+    read_texts "Post Contents" "$work/contents-texts.txt"
+    for text in "AutoScan: $vin: segment 1, 7 lines, " "Total: 1 segment, 13 lines, "; do
+        grep -qF "$text" "$work/contents-texts.txt" || failures+=("Post Contents does not read '$text...'")
     done
     [[ $(check_state_of "adpmap-01-$vin.csv: segment 1" "$work/contents.txt") == checked ]] ||
         failures+=("the map's row of Post Contents is not read as checked")
@@ -224,10 +238,11 @@ else
     grep -q "adpmap-01" "$logs/ChannelMapsPost.txt" &&
         failures+=("Space on the map's row did not leave the map out of the post")
     read_window "Post Contents" "$work/unchecked.txt"
-    for row in "adpmap-01-$vin.csv: left out" "Total: 1 segment, 7 lines, "; do
-        grep -qF "$row" "$work/unchecked.txt" ||
-            failures+=("Post Contents has no row '$row...' after Space")
-    done
+    grep -qF "adpmap-01-$vin.csv: left out" "$work/unchecked.txt" ||
+        failures+=("Post Contents has no row 'adpmap-01-$vin.csv: left out' after Space")
+    read_texts "Post Contents" "$work/unchecked-texts.txt"
+    grep -qF "Total: 1 segment, 7 lines, " "$work/unchecked-texts.txt" ||
+        failures+=("Post Contents does not read 'Total: 1 segment, 7 lines, ...' after Space")
     [[ $(check_state_of "adpmap-01-$vin.csv: left out" "$work/unchecked.txt") == "not checked" ]] ||
         failures+=("the left-out map's row of Post Contents is not read as not checked")
     close_with_escape "$contents" "Post Contents"
