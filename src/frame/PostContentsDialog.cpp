@@ -10,7 +10,6 @@
 #include "AccessibleName.h"
 #include "CopyRun.h"
 #include "CountTexts.h"
-#include "ListKeyboardRow.h"
 
 wxString PostContentsDialog::BlockText(const ContentsBlock& block) {
     if (block.leftOut) {
@@ -73,21 +72,37 @@ PostContentsDialog::PostContentsDialog(wxWindow* parent, const CopyRun& post,
     SetEscapeId(wxID_CLOSE);
     SetAffirmativeId(wxID_CLOSE);
     SetSizerAndFit(column);
+    if (m_list->GetCount() > 0) {
+        m_list->SetSelection(0);
+    }
     m_list->SetFocus();
-    // The first map is the keyboard's once the list is on the screen.
-    CallAfter([this] {
-        if (m_list->GetCount() > 0) {
-            SelectRowForTheKeyboard(*m_list, 0);
-        }
-    });
     m_list->Bind(wxEVT_CHECKLISTBOX, &PostContentsDialog::OnCheckToggled, this);
+    m_list->Bind(wxEVT_KEY_DOWN, &PostContentsDialog::OnListKey, this);
+}
+
+void PostContentsDialog::OnCheckToggled(wxCommandEvent& event) {
+    Toggled(static_cast<unsigned>(event.GetInt()));
+}
+
+// Space toggles the selected row's check box, the same on every platform:
+// GTK's own list would toggle the row of its keyboard cursor, which it has
+// none of until an arrow key moved it, so that Space on the first row,
+// selected as the window opens, would do nothing.
+void PostContentsDialog::OnListKey(wxKeyEvent& event) {
+    const int row = m_list->GetSelection();
+    if (event.GetKeyCode() != WXK_SPACE || event.HasAnyModifiers() || row == wxNOT_FOUND) {
+        event.Skip();
+        return;
+    }
+    const auto selected = static_cast<unsigned>(row);
+    m_list->Check(selected, !m_list->IsChecked(selected));
+    Toggled(selected);
 }
 
 // Every row is a map whose check box the user may change; without a handler
 // (nothing can be composed) it snaps back. The post is composed once the
 // toolkit has finished with the click or key.
-void PostContentsDialog::OnCheckToggled(wxCommandEvent& event) {
-    const auto row = static_cast<unsigned>(event.GetInt());
+void PostContentsDialog::Toggled(unsigned row) {
     if (row >= m_contents.maps.size()) {
         return;
     }
@@ -105,7 +120,7 @@ void PostContentsDialog::ApplyChoice(unsigned row, bool chosen) {
     }
     m_onMapChoice(m_contents.maps[row].mapFile, chosen);
     ShowContents();
-    SelectRowForTheKeyboard(*m_list, row);
+    m_list->SetSelection(static_cast<int>(row));
     NotifyRowStateChanged(*m_list, row);
 }
 

@@ -9,6 +9,7 @@
 class CopyRun;
 class wxCheckListBox;
 class wxCommandEvent;
+class wxKeyEvent;
 class wxStaticText;
 
 // File > Post Contents: what went into the post on the clipboard and in
@@ -35,6 +36,8 @@ class PostContentsDialog : public wxDialog {
 
   private:
     void OnCheckToggled(wxCommandEvent& event);
+    void OnListKey(wxKeyEvent& event);
+    void Toggled(unsigned row);
     void ApplyChoice(unsigned row, bool chosen);
     void ShowContents();
 

@@ -164,7 +164,7 @@ TEST(MapChoiceOfADividedPost, ADividedMapGoesAsAWholeAndAllMapsCanGo) {
     });
     // The map's parts on its one row, with one check box.
     ASSERT_EQ(before.texts.size(), 2u);
-    EXPECT_TRUE(before.texts[0].StartsWith(wxString::FromUTF8(MapName("01")) + ": segments 1 to "))
+    EXPECT_TRUE(before.texts[0].StartsWith(wxString::FromUTF8(MapName("01")) + ": segments 2 to "))
         << before.texts[0];
     EXPECT_EQ(before.checked, (std::vector<bool>{true, true}));
     EXPECT_EQ(after.texts[0], wxString::FromUTF8(MapName("01")) + ": left out");

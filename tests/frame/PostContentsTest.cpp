@@ -1,6 +1,7 @@
 // File > Post Contents after real presses: the scan log's block above the
 // list, a row for each map, the total below it.
 #include <gtest/gtest.h>
+#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -16,6 +17,7 @@
 #include "ForumEngines.h"
 #include "FrameTesting.h"
 #include "PostContentsDialog.h"
+#include "PostContentsDriving.h"
 #include "QuillaneFrame.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
@@ -114,8 +116,8 @@ class PostContents : public ::testing::Test {
         std::size_t length = 0;
         const std::vector<FileBlock> blocks = BlocksOfThePostFile(post);
         for (std::size_t n = 0; n < blocks.size(); ++n) {
-            const bool continued = !merged.empty() &&
-                                   blocks[n].name == merged.back().name + " (continued)";
+            const bool continued =
+                !merged.empty() && blocks[n].name == merged.back().name + " (continued)";
             if (!continued) {
                 merged.push_back({blocks[n].name, segments.at(n), 0, 0, 0});
             }
@@ -127,9 +129,9 @@ class PostContents : public ::testing::Test {
         }
         std::vector<wxString> rows;
         for (const Row& row : merged) {
-            const wxString where =
-                row.first == row.last ? wxString::Format("segment %d", row.first)
-                                      : wxString::Format("segments %d to %d", row.first, row.last);
+            const wxString where = row.first == row.last
+                                       ? wxString::Format("segment %d", row.first)
+                                       : wxString::Format("segments %d to %d", row.first, row.last);
             rows.push_back(wxString::Format("%s: %s, %s, %s", wxString::FromUTF8(row.name), where,
                                             Count(row.lines, "line"),
                                             Count(row.length, "character")));
@@ -226,6 +228,31 @@ TEST(PostContentsOfADividedPost, EachPartInTheSegmentThatHoldsIt) {
     wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM6),
                   ReadPostContents(rows, saved));
     EXPECT_EQ(rows, PostContents::Expected(post, segments));
+}
+
+// The keyboard starts on the first map: each Down moves one row, and Space
+// toggles the row it is on.
+TEST_F(PostContents, TheKeyboardStartsOnTheFirstMap) {
+    for (const char* address : {"01", "17", "19"}) {
+        logs.WriteBytes("adpmap-" + std::string(address) + "-" + kVin + ".csv",
+                        fixtures::JoinLines(fixtures::MapFileLines(address, 5)));
+    }
+    window.PickLogFile(logs.WriteBytes(
+        "scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01", "17", "19"}))));
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 3 matching files!"));
+    std::vector<int> selections;
+    WithPostContents(window, [&](wxCheckListBox& list) {
+        selections.push_back(list.GetSelection());
+        PressKey(WXK_DOWN);
+        selections.push_back(list.GetSelection());
+        PressKey(WXK_DOWN);
+        selections.push_back(list.GetSelection());
+        PressKey(WXK_SPACE);
+        EXPECT_TRUE(ProcessEventsUntil([&] { return !list.IsChecked(2); }, 5000));
+        EXPECT_TRUE(list.IsChecked(0));
+        EXPECT_TRUE(list.IsChecked(1));
+    });
+    EXPECT_EQ(selections, (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(PostContents, EscapeClosesIt) {

@@ -18,6 +18,7 @@
 #include "PostContentsDialog.h"
 #include "PostLimitDialog.h"
 #include "QuillaneFrame.h"
+#include "ScanFixtures.h"
 #include "TempFolder.h"
 #include "WindowColours.h"
 
@@ -241,11 +242,22 @@ DrawnLabel MeasureText(const wxImage& image) {
     return label;
 }
 
-// Post Contents keeps the system's colours: its list's rows and its line of
-// where the post was saved stand out under every theme.
+// Post Contents keeps the system's colours: the scan log's line, its list's
+// rows, the total and the line of where the post was saved stand out under
+// every theme.
 TEST_F(ThemeLabels, DISABLED_PostContentsTextStandsOutFromWhatIsBehindIt) {
-    const FileAggregator2 noPost;
-    PostContentsDialog contents(&window->Frame(), noPost);
+    // A post of one map: the list has its row.
+    const TempFolder folder;
+    const std::string vin = fixtures::kVin;
+    folder.WriteBytes("adpmap-01-" + vin + ".csv",
+                      fixtures::JoinLines(fixtures::MapFileLines("01", 5)));
+    PressRequest request;
+    request.logFilePath =
+        folder.WriteBytes("scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(vin, {"01"})));
+    request.logFolder = folder.Folder();
+    CopyRun post;
+    ASSERT_TRUE(post.Press(request).Composed());
+    PostContentsDialog contents(&window->Frame(), post);
     auto* list =
         dynamic_cast<wxListBox*>(wxWindow::FindWindowByName("PostContentsList", &contents));
     ASSERT_NE(list, nullptr);
@@ -253,8 +265,10 @@ TEST_F(ThemeLabels, DISABLED_PostContentsTextStandsOutFromWhatIsBehindIt) {
     contents.Show();
     contents.Raise();
     ProcessEventsUntil([&] { return contents.IsActive(); }, 3000);
-    for (wxWindow* control : {static_cast<wxWindow*>(list),
-                              wxWindow::FindWindowByName("PostContentsSaved", &contents)}) {
+    for (wxWindow* control :
+         {wxWindow::FindWindowByName("PostContentsScanLog", &contents),
+          static_cast<wxWindow*>(list), wxWindow::FindWindowByName("PostContentsTotal", &contents),
+          wxWindow::FindWindowByName("PostContentsSaved", &contents)}) {
         ASSERT_NE(control, nullptr);
         const std::optional<wxImage> drawn =
             CaptureOnceDrawn(control->GetScreenRect().Deflate(2), ShowsMoreThanOneColour);
