@@ -12,6 +12,7 @@
 #include "Baselines.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
+#include "PressRequests.h"
 #include "clipboard/ClipboardTransfer.h"
 #include "post/PostLimit.h"
 #include "scanlog/NewestScanLog.h"
@@ -20,11 +21,7 @@ namespace {
 
 // A press in "Measuring Values" of the log and its folder, as the window asks it.
 PressRequest OurPress(const wxString& log, const wxString& folder) {
-    PressRequest request;
-    request.logFilePath = log;
-    request.logFolder = folder;
-    request.measuringValues = true;
-    return request;
+    return RequestFor(log, folder, true);
 }
 
 // The system clipboard, where the window's segments go.

@@ -42,6 +42,7 @@
 #include "Baselines.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
+#include "PressRequests.h"
 #include "ReferenceDiscovery.h"
 #include "clipboard/ClipboardHandOver.h"
 #include "clipboard/ClipboardTransfer.h"
@@ -125,12 +126,7 @@ void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers) {
     const wxString logFolder = wxString::FromUTF8(Separated(folder));
     const auto start = Clock::now();
     FileAggregator2 aggregator;
-    PressRequest request;
-    request.logFilePath = log;
-    request.logFolder = logFolder;
-    request.measuringValues = true;
-    request.limit = limit;
-    request.hideIdentifiers = hideIdentifiers;
+    PressRequest request = RequestFor(log, logFolder, true, limit, hideIdentifiers);
     Clock::time_point vin = start;
     Clock::time_point discovery = start;
     Clock::time_point text = start;
