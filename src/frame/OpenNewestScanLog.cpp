@@ -2,6 +2,7 @@
 #include <wx/filepicker.h>
 #include <wx/msgdlg.h>
 
+#include "LogFileField.h"
 #include "QuillaneFrame.h"
 #include "scanlog/NewestScanLog.h"
 
@@ -15,5 +16,5 @@ void QuillaneFrame::OnOpenNewestScanLog(wxCommandEvent& WXUNUSED(event)) {
                      wxGetTranslation("Open Newest Scan Log"), wxOK | wxCENTRE);
         return;
     }
-    m_logFilePicker->SetPath(newest);
+    PutLogFileInto(*m_logFilePicker, newest);
 }

@@ -14,7 +14,7 @@ void QuillaneFrame::OnForumPostLimit(wxCommandEvent& WXUNUSED(event)) {
     }
     const PostLimit chosen = dialog.Limit();
     if (chosen != m_settings.GetPostLimit()) {
-        m_composeNeeded = true;
+        PostMustBeComposedAgain();
     }
     m_settings.SetPostLimit(chosen);
     SaveSettings(wxString::Format(
@@ -27,7 +27,7 @@ void QuillaneFrame::OnForumPostLimit(wxCommandEvent& WXUNUSED(event)) {
 // saved with every other setting and makes the next press compose anew.
 void QuillaneFrame::OnHideIdentifiers(wxCommandEvent& event) {
     m_settings.SetHideIdentifiers(event.IsChecked());
-    m_composeNeeded = true;
+    PostMustBeComposedAgain();
     SaveSettings(wxString::Format(
         _("Could not save the settings in \"%s\". The choice is used until Tovrisk is closed."),
         m_settingsFilePath));

@@ -18,6 +18,7 @@
 #include "ControlGeometry.h"
 #include "HelpPage.h"
 #include "LogFileDropTarget.h"
+#include "LogFileField.h"
 #include "ReadableStatusBar.h"
 #include "WindowColours.h"
 #include "folders/PlatformPaths.h"
@@ -89,7 +90,7 @@ QuillaneFrame::QuillaneFrame(wxWindow* parent, wxWindowID WXUNUSED(id))
 QuillaneFrame::~QuillaneFrame() = default;
 
 void QuillaneFrame::PutLogFileInField(const wxString& path) {
-    m_logFilePicker->SetPath(path);
+    PutLogFileInto(*m_logFilePicker, path);
 }
 
 void QuillaneFrame::SetWindowBounds(const wxSize& dpi) {
@@ -279,6 +280,11 @@ void QuillaneFrame::BindCommands() {
     Connect(wxEVT_SYS_COLOUR_CHANGED,
             wxSysColourChangedEventHandler(QuillaneFrame::OnSystemColoursChanged));
     Connect(wxEVT_CHAR_HOOK, wxKeyEventHandler(QuillaneFrame::OnCharHook));
+    // A log picked with Browse shows its name in the field.
+    m_logFilePicker->Bind(wxEVT_FILEPICKER_CHANGED, [this](wxFileDirPickerEvent& event) {
+        ShowEndOfLogFilePath(*m_logFilePicker);
+        event.Skip();
+    });
 }
 
 // A change of theme while the tool runs: the teal stays only where the new
@@ -323,9 +329,15 @@ void QuillaneFrame::SelectMode(bool measuringValues) {
     if (measuringValues == m_measuringValues) {
         return;
     }
+    PostMustBeComposedAgain();
+    m_measuringValues = measuringValues;
+}
+
+// A change of what the post is made of: the next press composes it anew,
+// and the segments of the last one are not offered until then.
+void QuillaneFrame::PostMustBeComposedAgain() {
     m_composeNeeded = true;
     m_segmentCombo->Show(false);
-    m_measuringValues = measuringValues;
 }
 
 void QuillaneFrame::OnQuit(wxCommandEvent& WXUNUSED(event)) {

@@ -66,6 +66,7 @@ class QuillaneFrame : public wxFrame {
     void OnCharHook(wxKeyEvent& event);
     void PressCopy();
     void SelectMode(bool measuringValues);
+    void PostMustBeComposedAgain();
 
     // Log-folder settings.
     void LoadLogFolder();

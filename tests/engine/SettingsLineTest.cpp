@@ -35,4 +35,51 @@ TEST(SettingsLine, WritesWhatItReadsBack) {
     EXPECT_EQ(Settings::ParseFolderLine(Settings::FormatFolderLine(folder)), folder);
 }
 
+// The PostFormat line: after the folder, the limit and the hiding; none for
+// BBCode; a value that cannot be read kept as it stands until a format is
+// chosen.
+TEST(SettingsLine, ThePostFormatLine) {
+    const wxString folderLine = wxString("LogDirectory: D") + wxFILE_SEP_PATH;
+    const struct {
+        wxString line;
+        PostFormat format;
+        std::vector<wxString> written;  // after the folder's line
+    } cases[] = {
+        {"", PostFormat::kBbcode, {}},
+        {"PostFormat: markdown", PostFormat::kMarkdownFenced, {"PostFormat: markdown"}},
+        {" PostFormat:\tmarkdown-indented ",
+         PostFormat::kMarkdownIndented,
+         {"PostFormat: markdown-indented"}},
+        {"PostFormat: bbcode", PostFormat::kBbcode, {}},
+        {"PostFormat: Markdown", PostFormat::kBbcode, {"PostFormat: Markdown"}},
+        {"PostFormat: markdown fenced", PostFormat::kBbcode, {"PostFormat: markdown fenced"}},
+        {"PostFormat:", PostFormat::kBbcode, {"PostFormat:"}},
+        {"PostFormat:markdown", PostFormat::kBbcode, {}},  // not the key: dropped
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Settings settings = Settings::FromLines({folderLine, c.line});
+        EXPECT_EQ(settings.GetPostFormat(), c.format);
+        std::vector<wxString> written{folderLine};
+        written.insert(written.end(), c.written.begin(), c.written.end());
+        EXPECT_EQ(settings.Lines(), written);
+    }
+
+    // In the order folder, limit, hiding, format, whatever the file's order;
+    // the first line counts; choosing BBCode removes it.
+    Settings settings =
+        Settings::FromLines({folderLine, "PostFormat: markdown", "HideIdentifiers: yes",
+                             "PostFormat: markdown-indented", "PostLimit: 2000 characters"});
+    EXPECT_EQ(settings.GetPostFormat(), PostFormat::kMarkdownFenced);
+    EXPECT_EQ(settings.Lines(),
+              (std::vector<wxString>{folderLine, "PostLimit: 2000 characters",
+                                     "HideIdentifiers: yes", "PostFormat: markdown"}));
+    settings.SetPostFormat(PostFormat::kBbcode);
+    EXPECT_EQ(settings.Lines(), (std::vector<wxString>{folderLine, "PostLimit: 2000 characters",
+                                                       "HideIdentifiers: yes"}));
+    Settings unread = Settings::FromLines({folderLine, "PostFormat: html"});
+    unread.SetPostFormat(PostFormat::kMarkdownIndented);
+    EXPECT_EQ(unread.Lines(), (std::vector<wxString>{folderLine, "PostFormat: markdown-indented"}));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <wx/eventfilter.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
+#include <wx/radiobut.h>
 #include <wx/testing.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "PostLimitDialog.h"
 #include "SettingsFileUnderTest.h"
 
 class QuillaneFrame;
@@ -133,6 +135,28 @@ class ExpectDirDialog : public wxExpectModalBase<wxDirDialog, ExpectDirDialog> {
 
   private:
     std::optional<wxString> m_folder;
+};
+
+// Answers the Forum Post Limit dialog with the choice of the radio button
+// of that name.
+class ChooseLimit : public wxExpectModalBase<PostLimitDialog, ChooseLimit> {
+  public:
+    explicit ChooseLimit(wxString radioName) : m_radioName(std::move(radioName)) {}
+
+  protected:
+    int OnInvoked(PostLimitDialog* dialog) const override {
+        auto* radio = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowByName(m_radioName, dialog));
+        EXPECT_NE(radio, nullptr) << m_radioName;
+        if (radio != nullptr) {
+            radio->SetValue(true);
+        }
+        EXPECT_TRUE(dialog->TransferDataFromWindow());
+        return wxID_OK;
+    }
+    wxString GetDefaultDescription() const override { return "the Forum Post Limit dialog"; }
+
+  private:
+    wxString m_radioName;
 };
 
 // Dovrel's default log folder for one test. Off Windows it lies in a fresh

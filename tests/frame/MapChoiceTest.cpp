@@ -51,28 +51,6 @@ std::string WithoutBlock(const std::string& post, const std::string& name) {
     return post.substr(0, begin) + post.substr(end);
 }
 
-// Answers the Forum Post Limit dialog with the choice of the radio button
-// of that name.
-class ChooseLimit : public wxExpectModalBase<PostLimitDialog, ChooseLimit> {
-  public:
-    explicit ChooseLimit(wxString radioName) : m_radioName(std::move(radioName)) {}
-
-  protected:
-    int OnInvoked(PostLimitDialog* dialog) const override {
-        auto* radio = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowByName(m_radioName, dialog));
-        EXPECT_NE(radio, nullptr) << m_radioName;
-        if (radio != nullptr) {
-            radio->SetValue(true);
-        }
-        EXPECT_TRUE(dialog->TransferDataFromWindow());
-        return wxID_OK;
-    }
-    wxString GetDefaultDescription() const override { return "the Forum Post Limit dialog"; }
-
-  private:
-    wxString m_radioName;
-};
-
 // A car with three adaptation maps (01, 17, 19) and two block maps (01, 17).
 class MapChoice : public ::testing::Test {
   protected:

@@ -2,7 +2,12 @@
 // click anywhere on it and from the keyboard.
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/filepicker.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
+
+#include <functional>
+#include <iterator>
 
 #include "ControlGeometry.h"
 #include "FrameTesting.h"
@@ -65,6 +70,45 @@ TEST_F(SegmentList, OpensFromTheKeyboard) {
             << "key " << key.code;
         CloseList(list);
     }
+}
+
+// A change of what the post is made of (the mode, the limit, the hiding)
+// takes the list away until the next press composes the post again.
+TEST_F(SegmentList, GoesAwayUntilThePostIsComposedAgain) {
+    const std::function<void()> changes[] = {
+        [&] { window.ChooseMode(true); },
+        [&] {
+            wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM3),
+                          ChooseLimit("PostLimitphpBB"));
+        },
+        [&] {
+            wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM3),
+                          ChooseLimit("PostLimitLines"));
+        },
+        [&] { window.SelectMenuItem(QuillaneFrame::ID_MENUITEM5); },
+        [&] { window.ChooseMode(false); },
+    };
+    for (std::size_t n = 0; n < std::size(changes); ++n) {
+        changes[n]();
+        EXPECT_FALSE(window.SegmentSelector()->IsShown()) << "change " << n;
+        wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("").Optional(),
+                      ExpectMessageHolding("").Optional());
+    }
+}
+
+// A log put into the field shows its own name, the end of its path.
+TEST(LogFileField, ShowsTheEndOfThePath) {
+    TempFolder logs;
+    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
+    FrameUnderTest window;
+    const wxString log = logs.File(std::string(120, 'd') + "-Log-WVWZZZ1KZAW000123.txt");
+    window.Frame().PutLogFileInField(log);
+    auto* picker = dynamic_cast<wxFilePickerCtrl*>(window.Control("ID_FILEPICKERCTRL1"));
+    ASSERT_NE(picker, nullptr);
+    wxTextCtrl* text = picker->GetTextCtrl();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetValue(), log);
+    EXPECT_EQ(text->GetInsertionPoint(), text->GetLastPosition());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ Settings Settings::FromLines(const std::vector<wxString>& lines) {
     }
     bool limitRead = false;
     bool hidingRead = false;
+    bool formatRead = false;
     for (const wxString& line : lines) {
         const std::vector<wxString> words = WordsOf(line);
         if (words.empty()) {
@@ -45,6 +46,15 @@ Settings Settings::FromLines(const std::vector<wxString>& lines) {
         } else if (words.front() == kHideIdentifiersKey && !hidingRead) {
             hidingRead = true;
             settings.m_hideIdentifiers = words.size() == 2 && words[1] == "yes";
+        } else if (words.front() == kPostFormatKey && !formatRead) {
+            formatRead = true;
+            const auto format =
+                words.size() == 2 ? ParsePostFormat(words[1]) : std::optional<PostFormat>();
+            if (format) {
+                settings.m_postFormat = *format;
+            } else {
+                settings.m_unreadPostFormatLine = line;
+            }
         }
     }
     return settings;
@@ -70,6 +80,11 @@ std::vector<wxString> Settings::Lines() const {
     if (m_hideIdentifiers) {
         lines.push_back(wxString(kHideIdentifiersKey) + " yes");
     }
+    if (m_unreadPostFormatLine) {
+        lines.push_back(*m_unreadPostFormatLine);
+    } else if (m_postFormat != PostFormat::kBbcode) {
+        lines.push_back(wxString(kPostFormatKey) + " " + FormatPostFormat(m_postFormat));
+    }
     return lines;
 }
 
@@ -82,6 +97,11 @@ FileWriteResult Settings::Save(const wxString& path) const {
     AtomicFileWriter file(path);
     const bool written = file.Write(bytes.data(), bytes.length()) && file.Commit();
     return {written, file.Failure()};
+}
+
+void Settings::SetPostFormat(PostFormat format) {
+    m_postFormat = format;
+    m_unreadPostFormatLine.reset();
 }
 
 void Settings::SetPostLimit(PostLimit limit) {

@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "folders/FileFailures.h"
+#include "post/PostFormat.h"
 #include "post/PostLimit.h"
 
 // The tool's settings and the settings file "tovrisk.txt" that keeps them:
 // where the file lives, its lines, reading and writing it. The log folder is
 // on the first line, "LogDirectory: " and the folder (the one line that older
 // copies read), then a line for each further setting that is not at its
-// default, "PostLimit: 60000 characters" say. Every line ends with CR LF; the
-// file is UTF-8 without a byte-order mark.
+// default, in the order limit, hiding, format: "PostLimit: 60000
+// characters" say. Every line ends with CR LF; the file is UTF-8 without a
+// byte-order mark.
 class Settings {
   public:
     // The settings file's name, wherever it lives.
@@ -21,6 +23,7 @@ class Settings {
     static constexpr const char* kLogDirectoryKey = "LogDirectory:";
     static constexpr const char* kPostLimitKey = "PostLimit:";
     static constexpr const char* kHideIdentifiersKey = "HideIdentifiers:";
+    static constexpr const char* kPostFormatKey = "PostFormat:";
 
     // Where the settings file `fileName` lives: beside the executable for a
     // portable copy (the file is already there, or the folder is writable),
@@ -34,6 +37,9 @@ class Settings {
     // read means the default and is kept as it is, to be written again
     // until a limit is chosen. The first HideIdentifiers line says whether
     // the VIN's serial and the license plate are hidden: only "yes" means so.
+    // The first PostFormat line the post's format: "markdown",
+    // "markdown-indented" or "bbcode"; a value that cannot be read means
+    // BBCode and is kept as it is, as an unread PostLimit line is.
     static Settings FromLines(const std::vector<wxString>& lines);
     // The settings of the file; one that is missing or unreadable has none.
     static Settings Load(const wxString& path);
@@ -52,6 +58,14 @@ class Settings {
 
     bool HidesIdentifiers() const { return m_hideIdentifiers; }
     void SetHideIdentifiers(bool hide) { m_hideIdentifiers = hide; }
+
+    PostFormat GetPostFormat() const { return m_postFormat; }
+    void SetPostFormat(PostFormat format);
+
+    // The PostFormat line's value: "bbcode", "markdown", "markdown-indented";
+    // the command line's --format takes the same words.
+    static wxString FormatPostFormat(PostFormat format);
+    static std::optional<PostFormat> ParsePostFormat(const wxString& value);
 
     // The first line as written for the folder (without its line end).
     static wxString FormatFolderLine(const wxString& logFolder);
@@ -74,4 +88,6 @@ class Settings {
     PostLimit m_postLimit = PostLimit::Lines();
     std::optional<wxString> m_unreadPostLimitLine;
     bool m_hideIdentifiers = false;
+    PostFormat m_postFormat = PostFormat::kBbcode;
+    std::optional<wxString> m_unreadPostFormatLine;
 };

@@ -72,3 +72,36 @@ std::optional<PostLimit> Settings::ParsePostLimit(const wxString& value) {
     }
     return std::nullopt;
 }
+
+namespace {
+
+struct FormatName {
+    PostFormat format;
+    const char* name;
+};
+
+constexpr FormatName kFormatNames[] = {
+    {PostFormat::kBbcode, "bbcode"},
+    {PostFormat::kMarkdownFenced, "markdown"},
+    {PostFormat::kMarkdownIndented, "markdown-indented"},
+};
+
+}  // namespace
+
+wxString Settings::FormatPostFormat(PostFormat format) {
+    for (const FormatName& each : kFormatNames) {
+        if (each.format == format) {
+            return each.name;
+        }
+    }
+    return kFormatNames[0].name;
+}
+
+std::optional<PostFormat> Settings::ParsePostFormat(const wxString& value) {
+    for (const FormatName& each : kFormatNames) {
+        if (value == each.name) {
+            return each.format;
+        }
+    }
+    return std::nullopt;
+}
