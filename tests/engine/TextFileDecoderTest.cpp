@@ -179,13 +179,15 @@ TEST(TextFileDecoder, MissingFileOrFolderHasNoLines) {
 }
 
 #ifndef __WINDOWS__
-// A link to a plain file is read through; what is no plain file is never
-// opened (a FIFO would block the press) and, like a broken link, is passed
-// over without a word; a file that is missing is named in the log.
+// A plain file is read whatever letters its name holds, and a link to one
+// is read through; what is no plain file is never opened (a FIFO would
+// block the press) and, like a broken link, is passed over without a word;
+// a file that is missing is named in the log.
 TEST(TextFileDecoder, ReadsPlainFilesAndLinksToThemAndOpensNothingElse) {
     namespace fs = std::filesystem;
     TempFolder folder;
     folder.WriteBytes("plain.csv", "row 1\r\nrow 2\r\n");
+    folder.WriteBytes("Z\xC3\xBCndung-\xE2\x82\xAC.csv", "row 1\r\nrow 2\r\n");
     fs::create_symlink("plain.csv", folder.Path() / "to-plain.csv");
     fs::create_symlink("gone.csv", folder.Path() / "broken.csv");
     fs::create_directory(folder.Path() / "folder.csv");
@@ -196,16 +198,17 @@ TEST(TextFileDecoder, ReadsPlainFilesAndLinksToThemAndOpensNothingElse) {
         int lines;
         bool named;
     } cases[] = {
-        {"plain.csv", 2, false},  {"to-plain.csv", 2, false},  {"broken.csv", 0, false},
-        {"folder.csv", 0, false}, {"to-folder.csv", 0, false}, {"fifo.csv", 0, false},
-        {"missing.csv", 0, true},
+        {"plain.csv", 2, false},    {"Z\xC3\xBCndung-\xE2\x82\xAC.csv", 2, false},
+        {"to-plain.csv", 2, false}, {"broken.csv", 0, false},
+        {"folder.csv", 0, false},   {"to-folder.csv", 0, false},
+        {"fifo.csv", 0, false},     {"missing.csv", 0, true},
     };
     for (const auto& path : cases) {
         LogCapture logged;
         const Decoded decoded = ThroughDecoder(folder.File(path.name));
         EXPECT_EQ(decoded.lines, path.lines) << path.name;
         EXPECT_EQ(decoded.utf8, path.lines > 0 ? "row 1\r\nrow 2\r\n" : "") << path.name;
-        EXPECT_EQ(logged.Text().Contains(path.name), path.named)
+        EXPECT_EQ(logged.Text().Contains(wxString::FromUTF8(path.name)), path.named)
             << path.name << ": " << logged.Text();
     }
 }

@@ -20,6 +20,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "folders/SystemPathBytes.h"
 #endif
 
 namespace {
@@ -310,19 +312,20 @@ enum class SystemRead {
 #ifndef __WINDOWS__
 // A plain file (or a link to one) with the fewest calls to the system: one
 // stat instead of the toolkit's two, and the open file's own fstat for its
-// length instead of three seeks, its name converted once. Anything but a
-// plain file that could be opened and read is left to the toolkit's way.
+// length instead of three seeks, its name converted once (an ASCII name
+// not by the toolkit at all). Anything but a plain file that could be
+// opened and read is left to the toolkit's way.
 SystemRead ReadPlainFileWithTheSystem(const wxString& path, std::vector<char>& bytes,
                                       size_t& size) {
-    const wxScopedCharBuffer name = path.fn_str();
+    const std::string name = SystemPathBytes(path);
     struct stat status {};
-    if (name.length() == 0 || ::stat(name.data(), &status) != 0) {
+    if (name.empty() || ::stat(name.c_str(), &status) != 0) {
         return SystemRead::kLeftToToolkit;
     }
     if (!S_ISREG(status.st_mode)) {
         return SystemRead::kNotAPlainFile;
     }
-    const int file = ::open(name.data(), O_RDONLY | O_CLOEXEC);
+    const int file = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         return SystemRead::kLeftToToolkit;
     }
