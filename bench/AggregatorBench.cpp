@@ -97,6 +97,18 @@ void Discovery_Floor(benchmark::State& state) {
     }
 }
 
+// The floor of the newest scan log: the same listing with the times of the
+// text files, one fstatat each, as `ls -t` must take them.
+void Newest_Floor(benchmark::State& state) {
+    DiscoveryFolder& f = Discovery();
+    size_t textFiles = 0;
+    for (auto _ : state) {
+        textFiles = ListTextFilesWithTheirTimes(f.folder.Folder().string());
+        benchmark::DoNotOptimize(textFiles);
+    }
+    state.counters["textFiles"] = static_cast<double>(textFiles);
+}
+
 // Where the found log stands among the folder's "*.txt" files, newest
 // first, as NewestScanLog reads them (1 is the newest), and how many of them
 // hold a VIN line; taken once with the standard library, apart from the timing.
@@ -123,7 +135,7 @@ std::pair<int, int> RankAndLogsWithVin(const std::filesystem::path& folder,
 }
 
 // The newest scan log with a valid VIN in the discovery folder, compared with
-// Discovery_Floor, one bare listing of the same folder.
+// Newest_Floor, the listing of the same folder with the text files' times.
 void Newest_Ours(benchmark::State& state) {
     DiscoveryFolder& f = Discovery();
     const wxString folder = f.folder.FolderWithSeparator();
@@ -301,6 +313,7 @@ BENCHMARK(Discovery_Ours)
 BENCHMARK(Discovery_Naive)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Discovery_Floor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
 BENCHMARK(Newest_Ours)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(Newest_Floor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
 BENCHMARK(Composition_Ours)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
 BENCHMARK(Composition_OursHidden)
     ->Unit(benchmark::kMillisecond)

@@ -6,12 +6,15 @@
 #include <wx/textfile.h>
 
 #include <cstdio>
+#include <cstring>
+#include <cwchar>
 #include <memory>
 
 #ifdef __WINDOWS__
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -117,20 +120,43 @@ struct HandleCloser {
 };
 using Handle = std::unique_ptr<void, HandleCloser>;
 
-}  // namespace
-
-size_t ListFolderWithTheSystem(const std::string& folder) {
+// One FindFirstFileExW/FindNextFileW listing of the folder, each file's data
+// handed to `found`.
+template <typename Found>
+void ListWithFindFirstFile(const std::string& folder, Found found) {
     WIN32_FIND_DATAW data;
     const HANDLE find = FindFirstFileExW((Wide(folder) + L"\\*").c_str(), FindExInfoBasic, &data,
                                          FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (find == INVALID_HANDLE_VALUE) {
-        return 0;
+        return;
     }
-    size_t count = 0;
     do {
-        count += data.cFileName[0] != L'.';
+        found(data);
     } while (FindNextFileW(find, &data));
     FindClose(find);
+}
+
+}  // namespace
+
+size_t ListFolderWithTheSystem(const std::string& folder) {
+    size_t count = 0;
+    ListWithFindFirstFile(
+        folder, [&](const WIN32_FIND_DATAW& data) { count += data.cFileName[0] != L'.'; });
+    return count;
+}
+
+// The listing gives every file's time with its name: the text files'
+// times are taken from what it gave.
+size_t ListTextFilesWithTheirTimes(const std::string& folder) {
+    size_t count = 0;
+    ListWithFindFirstFile(folder, [&](const WIN32_FIND_DATAW& data) {
+        const size_t length = std::wcslen(data.cFileName);
+        if (data.cFileName[0] != L'.' && length > 4 &&
+            _wcsicmp(data.cFileName + length - 4, L".txt") == 0) {
+            count +=
+                (data.ftLastWriteTime.dwLowDateTime | data.ftLastWriteTime.dwHighDateTime) != 0;
+        }
+    });
     return count;
 }
 
@@ -197,6 +223,28 @@ size_t CopyBytesIntoOneAtomicFile(const std::vector<std::string>& inputs,
 
 size_t ListFolderWithTheSystem(const std::string& folder) {
     return ListNamesOnly(folder);
+}
+
+namespace {
+
+bool IsTextFileName(const char* name) {
+    const size_t length = std::strlen(name);
+    return name[0] != '.' && length > 4 && strcasecmp(name + length - 4, ".txt") == 0;
+}
+
+}  // namespace
+
+size_t ListTextFilesWithTheirTimes(const std::string& folder) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+    const int folderFd = dirfd(dir.get());
+    size_t count = 0;
+    while (const dirent* entry = readdir(dir.get())) {
+        struct stat status {};
+        if (IsTextFileName(entry->d_name)) {
+            count += fstatat(folderFd, entry->d_name, &status, 0) == 0 && status.st_mtim.tv_sec > 0;
+        }
+    }
+    return count;
 }
 
 size_t CopyBytesIntoOneFlushedFile(const std::vector<std::string>& inputs,

@@ -15,6 +15,13 @@ int NaiveFindMapFiles(const wxString& logFilePath, const wxString& logFolder, bo
 // The floor of discovery: one bare listing of the folder, names only.
 size_t ListNamesOnly(const std::string& folder);
 
+// The floor of the newest scan log: the listing with the times of the text
+// files, as `ls -t` must take it. On Linux readdir, and fstatat of each name
+// ending in ".txt" in any letter case, one after another; on Windows the
+// FindFirstFileExW listing of ListFolderWithTheSystem, which gives every
+// file's time with its name. Returns how many text files have a time.
+size_t ListTextFilesWithTheirTimes(const std::string& folder);
+
 // Composition the straightforward way: every file read whole with
 // wxTextFile, the post held as the output file's line list and as the
 // segment texts, the file written with wxTextFile.

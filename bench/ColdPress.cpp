@@ -20,6 +20,10 @@
 //       the newest mode
 //   tovrisk_cold_press newest FOLDER
 //       File > Open Newest Scan Log: prints the name found, then "total="
+//   tovrisk_cold_press floor-newest FOLDER
+//       its floor, the listing with the times of the text files (readdir
+//       and fstatat of each "*.txt"; on Windows the FindFirstFileExW
+//       listing, which gives the times): prints "textFiles=" and "total="
 // The toolkit is started and a window shown before the clock runs, as the
 // program's window is up before any press.
 #include <wx/app.h>
@@ -197,6 +201,12 @@ void Straightforward(const std::string& folder) {
     std::printf("total=%.1f segments=%zu\n", Milliseconds(start, Clock::now()), segments.size());
 }
 
+void NewestFloor(const std::string& folder) {
+    const auto start = Clock::now();
+    const size_t textFiles = ListTextFilesWithTheirTimes(folder);
+    std::printf("textFiles=%zu total=%.1f\n", textFiles, Milliseconds(start, Clock::now()));
+}
+
 void Floor(const std::string& folder, bool atomic) {
     const std::vector<std::string> inputs = ReadInputs(folder);
     const auto start = Clock::now();
@@ -222,7 +232,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: %s generate large|typical|large-post|large-files FOLDER"
                      " | ours|ours-hidden|ours-charsN|straightforward|floor|floor-atomic|newest"
-                     " FOLDER\n",
+                     "|floor-newest FOLDER\n",
                      argv[0]);
         return 2;
     }
@@ -230,6 +240,10 @@ int main(int argc, char** argv) {
     const std::string folder = argv[2];
     if (mode == "floor" || mode == "floor-atomic") {
         Floor(folder, mode == "floor-atomic");
+        return 0;
+    }
+    if (mode == "floor-newest") {
+        NewestFloor(folder);
         return 0;
     }
     const std::string byCharacters = "ours-chars";

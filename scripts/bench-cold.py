@@ -147,14 +147,17 @@ for size in ("large", "typical"):
 by_characters = [("ours-chars60000", "60000"), ("ours-chars10000", "10000")]
 
 
-# File > Open Newest Scan Log against one bare listing of the same folder,
-# and the post with the VIN's serial and the plates hidden against the plain
-# one, all in the same alternating runs.
+# File > Open Newest Scan Log against the listing of the same folder with the
+# times of its text files, which finding the newest needs and a bare listing
+# does not read (on Windows the listing gives them), and the post with the
+# VIN's serial and the plates hidden against the plain one, all in the same
+# alternating runs.
 def newest_and_hidden(prefix, m, listing):
-    ours, hidden, newest, floor = m["ours"], m["ours-hidden"], m["newest"], m["floor"]
-    return [(f"{prefix} newest scan log, large (50,000 files), vs one bare listing ({listing})",
-             newest["total"].ms(), floor["listing"].ms(),
-             newest["total"] / floor["listing"], "<= 1.25x"),
+    ours, hidden, newest, times = m["ours"], m["ours-hidden"], m["newest"], m["floor-newest"]
+    return [(f"{prefix} newest scan log, large (50,000 files), vs the listing with the times "
+             f"of the {times['textFiles'].median:.0f} .txt files ({listing})",
+             newest["total"].ms(), times["total"].ms(),
+             newest["total"] / times["total"], "<= 1.25x"),
             (f"{prefix} composition with identifiers hidden, large, vs without "
              f"(first press {hidden['total']} vs {ours['total']} ms)",
              hidden["compose"].ms(), ours["compose"].ms(),
@@ -211,7 +214,8 @@ def tenfold_rows(size, name, detail):
 
 rows = []
 if windows:
-    m = measure(root / "large", ["ours", "ours-hidden", "newest", "floor", "floor-atomic"])
+    m = measure(root / "large",
+                ["ours", "ours-hidden", "newest", "floor-newest", "floor", "floor-atomic"])
     ours, floor, atomic = m["ours"], m["floor"], m["floor-atomic"]
     rows.append(("6 Wine discovery, large (50,000 files), vs FindFirstFileExW listing",
                  ours["discovery"].ms(), floor["listing"].ms(),
@@ -228,12 +232,12 @@ if windows:
                  "vs atomic floor",
                  phases(ours),
                  atomic["total"].ms(), ours["total"] / atomic["total"], "<= 1.25x"))
-    rows += newest_and_hidden("6 Wine", m, "FindFirstFileExW")
+    rows += newest_and_hidden("6 Wine", m, "FindFirstFileExW, which gives them")
 else:
     characters = [mode for mode, _ in by_characters]
     large = measure(root / "large",
-                    ["ours", "ours-hidden", "newest", *characters, "floor", "floor-atomic",
-                     "straightforward"])
+                    ["ours", "ours-hidden", "newest", "floor-newest", *characters, "floor",
+                     "floor-atomic", "straightforward"])
     typical = measure(root / "typical", ["ours", *characters, "floor", "floor-atomic"])
     for name, m, target in (("large (50,000 files, 420,324 lines)", large, 1.25),
                             ("typical (5,000 files, 10,616 lines)", typical, 1.25)):
@@ -261,7 +265,7 @@ else:
     rows.append((f"5 cold straightforward way, large, vs Tovrisk ({runs_of['straightforward']} runs)",
                  ours["total"].ms(), straight["total"].ms(),
                  straight["total"] / ours["total"], ">= 20x slower"))
-    rows += newest_and_hidden("5 cold", large, "readdir")
+    rows += newest_and_hidden("5 cold", large, "readdir, fstatat of each")
     for size, name, detail in tenfold:
         rows += tenfold_rows(size, name, detail)
 

@@ -31,10 +31,13 @@ rows = []
 d_ours, d_naive, d_floor = ms("Discovery_Ours"), ms("Discovery_Naive"), ms("Discovery_Floor")
 rows.append(("1 discovery vs naive (50,000 files, 40 addresses)", f"{d_ours:.1f} ms", f"{d_naive:.1f} ms", d_naive / d_ours, ">= 20x faster"))
 rows.append(("1 discovery vs floor (bare readdir)", f"{d_ours:.1f} ms", f"{d_floor:.1f} ms", d_ours / d_floor, "<= 1.25x"))
-newest = runs["Newest_Ours"]
-n_ours = ms("Newest_Ours")
-rows.append((f"1 newest scan log (50,000 files, {newest['logsWithVin']:.0f} logs with a VIN line, found as the {newest['rank']:.0f}th newest .txt) vs one bare listing of the folder (readdir)",
-             f"{n_ours:.1f} ms", f"{d_floor:.1f} ms", n_ours / d_floor, "<= 1.25x"))
+# Finding the newest file needs the files' times, which a bare listing does
+# not read: the newest scan log is set against the listing with the times of
+# the text files.
+newest, n_floor = runs["Newest_Ours"], runs["Newest_Floor"]
+n_ours, n_times = ms("Newest_Ours"), ms("Newest_Floor")
+rows.append((f"1 newest scan log (50,000 files, {newest['logsWithVin']:.0f} logs with a VIN line, found as the {newest['rank']:.0f}th newest .txt) vs the listing with the times of the {n_floor['textFiles']:.0f} .txt files (readdir, fstatat of each)",
+             f"{n_ours:.1f} ms", f"{n_times:.1f} ms", n_ours / n_times, "<= 1.25x"))
 c_ours, c_straight, c_floor = ms("Composition_Ours"), ms("Composition_Straightforward"), ms("Composition_Floor")
 rows.append(("2 composition vs straightforward (~400,000 lines)", f"{c_ours:.0f} ms", f"{c_straight:.0f} ms", c_straight / c_ours, ">= 10x faster"))
 # The post is saved so that a press never leaves half of it behind: its

@@ -3,6 +3,13 @@
 
 #include <random>
 
+#ifndef __WINDOWS__
+#include <sys/stat.h>
+
+#include <filesystem>
+#endif
+
+#include "LogCapture.h"
 #include "TempFolder.h"
 #include "text/TextFileDecoder.h"
 #include "text/TextFileReader.h"
@@ -170,5 +177,41 @@ TEST(TextFileDecoder, MissingFileOrFolderHasNoLines) {
     EXPECT_EQ(ThroughDecoder(folder.Folder()).lines, 0);
     EXPECT_EQ(ThroughDecoder(wxString()).lines, 0);
 }
+
+#ifndef __WINDOWS__
+// A plain file is read whatever letters its name holds, and a link to one
+// is read through; what is no plain file is never opened (a FIFO would
+// block the press) and, like a broken link, is passed over without a word;
+// a file that is missing is named in the log.
+TEST(TextFileDecoder, ReadsPlainFilesAndLinksToThemAndOpensNothingElse) {
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    folder.WriteBytes("plain.csv", "row 1\r\nrow 2\r\n");
+    folder.WriteBytes("Z\xC3\xBCndung-\xE2\x82\xAC.csv", "row 1\r\nrow 2\r\n");
+    fs::create_symlink("plain.csv", folder.Path() / "to-plain.csv");
+    fs::create_symlink("gone.csv", folder.Path() / "broken.csv");
+    fs::create_directory(folder.Path() / "folder.csv");
+    fs::create_directory_symlink("folder.csv", folder.Path() / "to-folder.csv");
+    ASSERT_EQ(mkfifo((folder.Path() / "fifo.csv").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        int lines;
+        bool named;
+    } cases[] = {
+        {"plain.csv", 2, false},    {"Z\xC3\xBCndung-\xE2\x82\xAC.csv", 2, false},
+        {"to-plain.csv", 2, false}, {"broken.csv", 0, false},
+        {"folder.csv", 0, false},   {"to-folder.csv", 0, false},
+        {"fifo.csv", 0, false},     {"missing.csv", 0, true},
+    };
+    for (const auto& path : cases) {
+        LogCapture logged;
+        const Decoded decoded = ThroughDecoder(folder.File(path.name));
+        EXPECT_EQ(decoded.lines, path.lines) << path.name;
+        EXPECT_EQ(decoded.utf8, path.lines > 0 ? "row 1\r\nrow 2\r\n" : "") << path.name;
+        EXPECT_EQ(logged.Text().Contains(wxString::FromUTF8(path.name)), path.named)
+            << path.name << ": " << logged.Text();
+    }
+}
+#endif
 
 }  // namespace

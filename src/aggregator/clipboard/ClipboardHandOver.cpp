@@ -5,11 +5,23 @@
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #include <wx/dataobj.h>
+#ifdef GDK_WINDOWING_X11
+#include <gdk/gdkx.h>
+#endif
 #endif
 
 void PrepareClipboardForFirstCopy() {
     // The toolkit makes its clipboard object at its first use.
     static_cast<void>(wxTheClipboard);
+#if defined(__WXGTK__) && defined(GDK_WINDOWING_X11)
+    // The X server's number for the clipboard's name is asked for, with a
+    // round trip, the first time the clipboard is used; asked now, the
+    // first copy does not wait for it.
+    GdkDisplay* display = gdk_display_get_default();
+    if (display != nullptr && GDK_IS_X11_DISPLAY(display)) {
+        static_cast<void>(gdk_x11_atom_to_xatom_for_display(display, GDK_SELECTION_CLIPBOARD));
+    }
+#endif
 }
 
 #ifdef __WXGTK__

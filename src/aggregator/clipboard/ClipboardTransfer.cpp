@@ -95,7 +95,14 @@ bool PutPostTextOnClipboard(std::string bytes) {
     // The clipboard takes ownership of the data object. On Windows opening
     // always succeeds and a clipboard held by another program shows only
     // here, when the data cannot be set.
+#ifdef __WXGTK__
+    // GTK's AddData clears the old data itself, as SetData does before
+    // calling it: each asks the X server who owns the clipboard, and once is
+    // enough.
+    const bool copied = wxTheClipboard->AddData(new SegmentTextObject(std::move(bytes)));
+#else
     const bool copied = wxTheClipboard->SetData(new SegmentTextObject(std::move(bytes)));
+#endif
     wxTheClipboard->Close();
     return copied;
 }

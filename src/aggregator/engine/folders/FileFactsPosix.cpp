@@ -6,13 +6,15 @@
 #include <cstdio>
 
 #include "folders/FileFacts.h"
+#include "folders/SystemPathBytes.h"
 
 namespace FileFacts {
 
 unsigned long long FileSize(const wxString& path) {
     struct stat status {};
-    return ::stat(path.fn_str(), &status) == 0 ? static_cast<unsigned long long>(status.st_size)
-                                               : 0;
+    return ::stat(SystemPathBytes(path).c_str(), &status) == 0
+               ? static_cast<unsigned long long>(status.st_size)
+               : 0;
 }
 
 bool IsWriteProtected(const wxString& path) {

@@ -16,6 +16,14 @@
 #include <emmintrin.h>
 #endif
 
+#ifndef __WINDOWS__
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "folders/SystemPathBytes.h"
+#endif
+
 namespace {
 
 constexpr wchar_t kReplacement = 0xFFFD;
@@ -294,6 +302,59 @@ wxScopedCharBuffer ValidUtf8(const wxString& line) {
     return wxConvUTF8.cWC2MB(valid.c_str(), valid.size(), nullptr);
 }
 
+// How a file was read with the system's own calls.
+enum class SystemRead {
+    kWhole,          // its bytes are in the buffer
+    kNotAPlainFile,  // a folder, a FIFO, a device: never opened
+    kLeftToToolkit,  // missing, unreadable or failed: read the toolkit's way, which names the fault
+};
+
+#ifndef __WINDOWS__
+// A plain file (or a link to one) with the fewest calls to the system: one
+// stat instead of the toolkit's two, and the open file's own fstat for its
+// length instead of three seeks, its name converted once (an ASCII name
+// not by the toolkit at all). Anything but a plain file that could be
+// opened and read is left to the toolkit's way.
+SystemRead ReadPlainFileWithTheSystem(const wxString& path, std::vector<char>& bytes,
+                                      size_t& size) {
+    const std::string name = SystemPathBytes(path);
+    struct stat status {};
+    if (name.empty() || ::stat(name.c_str(), &status) != 0) {
+        return SystemRead::kLeftToToolkit;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return SystemRead::kNotAPlainFile;
+    }
+    const int file = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        return SystemRead::kLeftToToolkit;
+    }
+    SystemRead read = SystemRead::kLeftToToolkit;
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        const auto wanted = static_cast<size_t>(status.st_size);
+        GrowLargeBuffer(bytes, wanted);
+        read = SystemRead::kWhole;
+        while (size < wanted) {
+            const ssize_t got = ::read(file, bytes.data() + size, wanted - size);
+            if (got < 0) {
+                read = SystemRead::kLeftToToolkit;
+                break;
+            }
+            if (got == 0) {
+                break;  // the file became shorter while it was read
+            }
+            size += static_cast<size_t>(got);
+        }
+    }
+    ::close(file);
+    return read;
+}
+#else
+SystemRead ReadPlainFileWithTheSystem(const wxString&, std::vector<char>&, size_t&) {
+    return SystemRead::kLeftToToolkit;
+}
+#endif
+
 }  // namespace
 
 std::string PostLineUtf8(const wxString& line) {
@@ -342,7 +403,19 @@ int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
 // its length first, then until that many bytes or the end arrive.
 bool TextFileDecoder::ReadWholeFile(const wxString& path, std::vector<char>& bytes, size_t& size) {
     size = 0;
-    if (path.empty() || IsSomethingOtherThanAFile(path)) {
+    if (path.empty()) {
+        return false;
+    }
+    switch (ReadPlainFileWithTheSystem(path, bytes, size)) {
+        case SystemRead::kWhole:
+            return true;
+        case SystemRead::kNotAPlainFile:
+            return false;
+        case SystemRead::kLeftToToolkit:
+            size = 0;
+            break;
+    }
+    if (IsSomethingOtherThanAFile(path)) {
         return false;
     }
     // A file that is gone, locked by another program or not readable is
