@@ -44,10 +44,15 @@ PostDivider::PostDivider(PostLimit limit, std::string& post, std::vector<PostSeg
     m_post.clear();
     m_segments.clear();
     m_lineCounts.clear();
-    StartSegment(0);
 }
 
 void PostDivider::BeginBlock(std::string_view name) {
+    if (m_blockCount == 0) {
+        // The first segment's part line where the post is begun, which the
+        // caller may have cleared since.
+        m_post.clear();
+        StartSegment(0);
+    }
     ++m_blockCount;
     m_marking = PostMarking(m_format);
     m_blockBegin = m_post.size();
