@@ -253,6 +253,13 @@ TEST_F(MarkdownPost, FencesOutgrowTheBackticksOfTheirLines) {
     Compose(PostFormat::kMarkdownIndented);
     EXPECT_NE(run.PostBytes().find("ticks.csv\r\n\r\n    ``\r\n    a ````` b\r\n    ```\r\n\r\n"),
               std::string::npos);
+    // A run of backticks too long for a fence within a segment's limit: the
+    // block is indented instead, its lines whole.
+    AddMap("long.csv", {std::string(200, '`')});
+    Compose(PostFormat::kMarkdownFenced, *PostLimit::Characters(1000));
+    EXPECT_NE(run.PostBytes().find("long.csv\r\n\r\n    " + std::string(200, '`') + "\r\n\r\n"),
+              std::string::npos);
+    EXPECT_NE(run.PostBytes().find("ticks.csv\r\n``````\r\n"), std::string::npos);
     for (const std::string& bytes : {post, run.PostBytes()}) {
         EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
         std::size_t lineFeeds = 0;

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// The longest fence under a limit of characters is this share of it: two
+// fences and the name line leave most of a segment to the lines.
+constexpr std::size_t kMostFenceShare = 8;
 // The mark a part line's count of segments is written over once it is known.
 constexpr char kUnknownDigit = '0';
 
@@ -89,7 +92,15 @@ void PostDivider::MarkLines() {
     } else if (m_format == PostFormat::kMarkdownFenced) {
         const std::size_t fence =
             PostMarking::FenceFor(m_post.data() + contentBegin, m_post.size() - contentBegin);
-        if (fence > PostMarking::kShortestFence) {
+        if (!m_limit.InLines() &&
+            fence > static_cast<std::size_t>(m_limit.CharacterCount()) / kMostFenceShare) {
+            // Lines of a run of backticks too long for any fence in a segment
+            // are indented instead: code all the same, whatever they hold.
+            const std::size_t fenceBegin = m_blockBegin + m_nameSize + kLineEnd.size();
+            m_post.erase(fenceBegin, PostMarking::kShortestFence);
+            m_marking = PostMarking(PostFormat::kMarkdownIndented);
+            Indent(fenceBegin + kLineEnd.size());
+        } else if (fence > PostMarking::kShortestFence) {
             m_post.insert(m_blockBegin + m_nameSize + kLineEnd.size(),
                           fence - PostMarking::kShortestFence, '`');
             m_marking = PostMarking(m_format, fence);
