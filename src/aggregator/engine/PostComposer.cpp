@@ -52,8 +52,14 @@ class PostBuilder : public PostOutput {
     void AddBlockOfLines(const std::string& nameLine, const std::string& lines, int lineCount) {
         m_divider.BeginBlock(nameLine);
         Expect(lines.size());
-        utf8 += lines;
+        m_divider.AppendLines(lines.data(), lines.size(), lineCount);
         m_divider.EndBlock(lineCount);
+    }
+
+    // A file's text that is post text already goes in as the format marks
+    // its lines, in one pass.
+    void AppendPostText(const char* bytes, size_t size, int lines) override {
+        m_divider.AppendLines(bytes, size, lines);
     }
 
     // False when the post must be built again, numbered as Next() says.

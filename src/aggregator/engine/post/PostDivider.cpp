@@ -58,6 +58,7 @@ void PostDivider::BeginBlock(std::string_view name) {
     }
     ++m_blockCount;
     m_marking = PostMarking(m_format);
+    m_linesIndented = false;
     m_blockBegin = m_post.size();
     if (m_format == PostFormat::kBbcode) {
         m_post += name;
@@ -88,7 +89,9 @@ void PostDivider::MarkLines() {
     const std::size_t contentBegin =
         m_blockBegin + m_nameSize + kLineEnd.size() + m_marking.Open().size();
     if (m_marking.Indented()) {
-        Indent(contentBegin);
+        if (!m_linesIndented) {
+            Indent(contentBegin);
+        }
     } else if (m_format == PostFormat::kMarkdownFenced) {
         const std::size_t fence =
             PostMarking::FenceFor(m_post.data() + contentBegin, m_post.size() - contentBegin);
@@ -106,6 +109,36 @@ void PostDivider::MarkLines() {
             m_marking = PostMarking(m_format, fence);
         }
     }
+}
+
+void PostDivider::AppendLines(const char* bytes, std::size_t size, int lines) {
+    if (!m_marking.Indented() || size == 0) {
+        m_post.append(bytes, size);
+        return;
+    }
+    const std::size_t indent = PostMarking::kIndent.size();
+    std::size_t at = m_post.size();
+    const auto sizeFor = [&](std::size_t lineCount) { return at + size + indent * lineCount; };
+    MakeRoom(sizeFor(static_cast<std::size_t>(std::max(lines, 0))));
+    m_post.resize(sizeFor(static_cast<std::size_t>(std::max(lines, 0))));
+    const char* const end = bytes + size;
+    for (const char* line = bytes; line < end;) {
+        const void* found = std::memchr(line, '\n', static_cast<std::size_t>(end - line));
+        const char* const next = found == nullptr ? end : static_cast<const char*>(found) + 1;
+        const auto length = static_cast<std::size_t>(next - line);
+        if (at + indent + length > m_post.size()) {
+            // More lines than told: room for a line in every byte left.
+            const auto left = static_cast<std::size_t>(end - line);
+            MakeRoom(at + left * (indent + 1));
+            m_post.resize(at + left * (indent + 1));
+        }
+        std::memcpy(&m_post[at], PostMarking::kIndent.data(), indent);
+        std::memcpy(&m_post[at + indent], line, length);
+        at += indent + length;
+        line = next;
+    }
+    m_post.resize(at);
+    m_linesIndented = true;
 }
 
 // Puts four spaces before each line from `begin` on, in place: the lines
@@ -163,7 +196,14 @@ void PostDivider::EndBlockByCharacters(int blockLines) {
     }
     if (!m_segmentEmpty) {
         CloseSegment(m_blockBegin);
-        StartSegment(m_blockBegin);
+        // A block that fits no segment is laid out anew with its part lines:
+        // its segment's part line is made then, and the block is moved once.
+        const bool fits = PartLineBytes(m_segments.size() + 1) + length <= limit;
+        StartSegment(m_blockBegin, !fits);
+        if (!fits) {
+            DivideBlock(PartLineBytes(m_segments.size() + 1));
+            return;
+        }
     }
     if (m_segmentLength + length <= limit) {
         AddPiece(m_blockBegin, blockBytes, blockLines);
@@ -172,7 +212,7 @@ void PostDivider::EndBlockByCharacters(int blockLines) {
         m_segmentEmpty = false;
         return;
     }
-    DivideBlock();
+    DivideBlock(0);
 }
 
 bool PostDivider::Finish() {
@@ -199,9 +239,10 @@ bool PostDivider::Finish() {
 }
 
 // The block, alone in its segment and at the end of the post, is laid out
-// again as its parts. Each part's lines move towards the end by the headers
+// again as its parts, the first after its segment's part line where that is
+// `firstPartLine` bytes still to be made. Each part's lines move towards the end by the headers
 // and marks inserted before them, so they are moved last part first, in place.
-void PostDivider::DivideBlock() {
+void PostDivider::DivideBlock(std::size_t firstPartLine) {
     const auto limit = static_cast<std::size_t>(m_limit.CharacterCount());
     std::string name = m_post.substr(m_blockBegin, m_nameSize);
     // A name that would take more than half of a further part is cut for
@@ -230,9 +271,7 @@ void PostDivider::DivideBlock() {
     std::size_t size = m_blockBegin;
     for (std::size_t n = 0; n < parts.size(); ++n) {
         segmentBegins.push_back(size);
-        if (n > 0) {
-            size += PartLineBytes(m_segments.size() + 1 + n);
-        }
+        size += n > 0 ? PartLineBytes(m_segments.size() + 1 + n) : firstPartLine;
         partBegins.push_back(size);
         const Part& part = parts[n];
         size += (n == 0 ? firstHeader : furtherHeader).size() + ContinuedIndent(part) +
@@ -261,7 +300,7 @@ void PostDivider::DivideBlock() {
         std::memmove(&m_post[at], source, lines);
         std::memcpy(&m_post[partBegins[n]], header.data(), header.size());
         std::memcpy(&m_post[partBegins[n] + header.size()], PostMarking::kIndent.data(), indent);
-        if (n > 0) {
+        if (n > 0 || firstPartLine > 0) {
             const std::string partLine = PartLinePlaceholder(m_segments.size() + 1 + n);
             std::memcpy(&m_post[segmentBegins[n]], partLine.data(), partLine.size());
         }

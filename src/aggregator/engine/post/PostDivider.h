@@ -92,6 +92,10 @@ class PostDivider {
     // ended by CR LF, and calls EndBlock with their number.
     void BeginBlock(std::string_view name);
     void EndBlock(int lineCount);
+    // Appends `lines` lines of the block (each ended by CR LF, perhaps but
+    // the last), each after four spaces where the block is indented: the
+    // same as appending them to the post, in one pass.
+    void AppendLines(const char* bytes, std::size_t size, int lines);
 
     // Keeps the last segment and writes the part lines; a post whose last
     // block closed a segment by lines ends there. False when the post must
@@ -123,7 +127,7 @@ class PostDivider {
     void Indent(std::size_t begin);
     void EndBlockByLines(int blockLines, int bbcodeLines);
     void EndBlockByCharacters(int blockLines);
-    void DivideBlock();
+    void DivideBlock(std::size_t firstPartLine);
     std::vector<Part> PartsOf(std::size_t contentBegin, std::size_t contentEnd,
                               std::size_t firstHeader, std::size_t furtherHeader) const;
     std::size_t ContinuedIndent(const Part& part) const;
@@ -163,5 +167,6 @@ class PostDivider {
     std::size_t m_segmentLength = 0;      // with a limit in characters, its part line with it
     std::size_t m_undividedLength = 0;    // of all blocks whole, up to the limit and one more
     std::vector<std::size_t> m_lineEnds;  // reused by Indent
+    bool m_linesIndented = false;         // the block's lines came indented through AppendLines
     std::vector<PostPiece> m_pieces;
 };
