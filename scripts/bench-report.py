@@ -48,6 +48,16 @@ rows.append(("2 composition vs floor (byte copy saved as the post is: one write 
              f"{c_ours:.0f} ms", f"{c_atomic:.0f} ms", c_ours / c_atomic, "<= 2x"))
 rows.append(("2 composition vs byte copy left in the system's cache (fwrite, no flush)",
              f"{c_ours:.0f} ms", f"{c_floor:.0f} ms", c_ours / c_floor, "(no target)"))
+# The Markdown posts: fenced against the BBCode post; indented per byte of
+# post, as its four spaces a line make it larger.
+c_fenced = ms("Composition_OursMarkdown")
+rows.append(("2 composition in Markdown, fenced, vs BBCode",
+             f"{c_fenced:.0f} ms", f"{c_ours:.0f} ms", c_fenced / c_ours, "<= 1.1x"))
+indented = runs["Composition_OursMarkdownIndented"]
+c_indented = ms("Composition_OursMarkdownIndented")
+per_byte = (c_indented / indented["postBytes"]) / (c_ours / runs["Composition_Ours"]["postBytes"])
+rows.append((f"2 composition in Markdown, indented ({indented['postBytes'] / 1e6:.1f} MB), vs BBCode per byte of post",
+             f"{c_indented:.0f} ms", f"{c_ours:.0f} ms", per_byte, "<= 1.1x"))
 c_hidden = ms("Composition_OursHidden")
 rows.append(("2 composition with identifiers hidden (VIN serial, license plates) vs without",
              f"{c_hidden:.0f} ms", f"{c_ours:.0f} ms", c_hidden / c_ours, "<= 1.2x"))

@@ -392,7 +392,7 @@ int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
     if (lines < 0) {
         return AppendBytes(m_bytes.data(), m_size, out);
     }
-    out.utf8.append(m_bytes.data(), m_size);
+    out.AppendPostText(m_bytes.data(), m_size, lines);
     if (m_size > 0 && m_bytes[m_size - 1] != '\n') {
         out.utf8 += "\r\n";  // the last line had no line end
     }

@@ -14,6 +14,11 @@ class PostOutput {
     virtual void Drain() {}
     // Told the size of a file before its text arrives.
     virtual void Expect(size_t /*bytes*/) {}
+    // Takes text that is post text as it is (its `lines` lines each ended by
+    // CR LF, perhaps but the last); the default appends it.
+    virtual void AppendPostText(const char* bytes, size_t size, int /*lines*/) {
+        utf8.append(bytes, size);
+    }
 
     std::string utf8;
 };
