@@ -30,6 +30,7 @@ struct PostSettings {
     PostLimit limit = PostLimit::Lines();
     bool hideIdentifiers = false;
     bool measuringValues = false;
+    PostFormat format = PostFormat::kBbcode;
 };
 
 PostSettings SettingsFor(const CommandLineRequest& request) {
@@ -41,6 +42,7 @@ PostSettings SettingsFor(const CommandLineRequest& request) {
     settings.limit = request.limit.value_or(file.GetPostLimit());
     settings.hideIdentifiers = request.hideIdentifiers || file.HidesIdentifiers();
     settings.measuringValues = request.measuringValues.value_or(false);
+    settings.format = request.format.value_or(file.GetPostFormat());
     return settings;
 }
 
