@@ -110,6 +110,7 @@ PostCommandResult RunPostCommand(const CommandLineRequest& request) {
     press.measuringValues = settings.measuringValues;
     press.limit = settings.limit;
     press.hideIdentifiers = settings.hideIdentifiers;
+    press.format = settings.format;
     press.segment = SegmentIndexOf(request);
     CopyRun run;
     const PressOutcome outcome = run.Press(press);
