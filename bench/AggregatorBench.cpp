@@ -144,15 +144,18 @@ void Newest_Ours(benchmark::State& state) {
 
 // Our composition of the prepared press, divided as `limit` says and with
 // the identifiers hidden when asked, which the post then must show.
-void ComposeOurs(benchmark::State& state, PostLimit limit, bool hideIdentifiers) {
+void ComposeOurs(benchmark::State& state, PostLimit limit, bool hideIdentifiers,
+                 PostFormat format = PostFormat::kBbcode) {
     CompositionFolder& f = Composition();
     FileAggregator2 aggregator;
     aggregator.m_vin = LogFolderGenerator::kVin;
     aggregator.m_mapFiles = f.maps;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            aggregator.ComposePost(f.log, f.folder.FolderWithSeparator(), limit, hideIdentifiers));
+        benchmark::DoNotOptimize(aggregator.ComposePost(f.log, f.folder.FolderWithSeparator(),
+                                                        limit, hideIdentifiers, format));
     }
+    // Per byte of post, as the formats' posts differ in size.
+    state.counters["postBytes"] = static_cast<double>(aggregator.PostBytes().size());
     if (hideIdentifiers &&
         aggregator.PostBytes().find(LogFolderGenerator::kVin) != std::string::npos) {
         state.SkipWithError("the VIN is still whole in the post");
@@ -162,6 +165,18 @@ void ComposeOurs(benchmark::State& state, PostLimit limit, bool hideIdentifiers)
 
 void Composition_Ours(benchmark::State& state) {
     ComposeOurs(state, PostLimit::Lines(), false);
+}
+
+// The same composition in Markdown, each block between fences; measured
+// right after the BBCode one, which it is compared with.
+void Composition_OursMarkdown(benchmark::State& state) {
+    ComposeOurs(state, PostLimit::Lines(), false, PostFormat::kMarkdownFenced);
+}
+
+// The same with each line indented by four spaces: a larger post, compared
+// per byte.
+void Composition_OursMarkdownIndented(benchmark::State& state) {
+    ComposeOurs(state, PostLimit::Lines(), false, PostFormat::kMarkdownIndented);
 }
 
 // The same composition with the VIN's serial and the license plates hidden;
@@ -302,6 +317,14 @@ BENCHMARK(Discovery_Naive)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)
 BENCHMARK(Discovery_Floor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
 BENCHMARK(Newest_Ours)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
 BENCHMARK(Composition_Ours)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(Composition_OursMarkdown)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
+BENCHMARK(Composition_OursMarkdownIndented)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly();
 BENCHMARK(Composition_OursHidden)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(7)

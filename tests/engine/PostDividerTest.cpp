@@ -11,8 +11,29 @@
 
 namespace {
 
+using forum_engines::CharacterMeasure;
 using forum_engines::LinesOf;
 using forum_engines::StrictestMeasure;
+
+constexpr PostFormat kFormats[] = {PostFormat::kBbcode, PostFormat::kMarkdownFenced,
+                                   PostFormat::kMarkdownIndented};
+
+std::string FormatName(PostFormat format) {
+    switch (format) {
+        case PostFormat::kBbcode:
+            return "BBCode";
+        case PostFormat::kMarkdownFenced:
+            return "fenced";
+        case PostFormat::kMarkdownIndented:
+            return "indented";
+    }
+    return "";
+}
+
+// The length of text as the format's boards count it, worked out by the test.
+std::size_t BoardMeasure(PostFormat format, const std::string& text) {
+    return format == PostFormat::kBbcode ? StrictestMeasure(text) : CharacterMeasure(text);
+}
 
 TEST(ForumLength, CountsEachCharacterAsTheStrictestForumDoes) {
     const struct {
@@ -36,6 +57,8 @@ TEST(ForumLength, CountsEachCharacterAsTheStrictestForumDoes) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ForumLength(c.text), c.length) << c.text;
+        // Markdown boards count each character once and a break twice.
+        EXPECT_EQ(MarkdownLength(c.text), CharacterMeasure(c.text)) << c.text;
         // The test's own reading of the engines' rules agrees.
         EXPECT_EQ(StrictestMeasure(c.text), c.length) << c.text;
     }
@@ -55,6 +78,9 @@ TEST(ForumLength, CountsEachCharacterAsTheStrictestForumDoes) {
             const std::size_t start = text.compare(offset, 1, "\n") == 0 ? offset + 1 : offset;
             const std::string part = text.substr(start);
             EXPECT_EQ(ForumLength(part), StrictestMeasure(part)) << size << " from " << offset;
+            EXPECT_EQ(MarkdownLength(part), CharacterMeasure(part)) << size << " from " << offset;
+            EXPECT_EQ(CountMarkdownText(part.data(), part.size()).lineFeeds,
+                      static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n')));
             EXPECT_EQ(CountPostText(part.data(), part.size()).lineFeeds,
                       static_cast<std::size_t>(std::count(part.begin(), part.end(), '\n')));
         }
@@ -76,18 +102,27 @@ struct Post {
     }
 };
 
-Post Divide(PostLimit limit, const std::vector<Block>& blocks) {
+// Divides as the composer does: built again while the part lines ask for
+// room for another count of digits, from a numbering of none.
+Post Divide(PostLimit limit, const std::vector<Block>& blocks,
+            PostFormat format = PostFormat::kBbcode) {
     Post post;
-    PostDivider divider(limit, post.text, post.segments, post.lineCounts);
-    for (const Block& block : blocks) {
-        divider.BeginBlock(block.name);
-        for (const std::string& line : block.lines) {
-            post.text += line + "\r\n";
+    PartNumbering numbering;
+    for (int pass = 0;; ++pass) {
+        EXPECT_LT(pass, 4) << "the part lines' digits settle";
+        PostDivider divider(limit, post.text, post.segments, post.lineCounts, format, numbering);
+        for (const Block& block : blocks) {
+            divider.BeginBlock(block.name);
+            for (const std::string& line : block.lines) {
+                post.text += line + "\r\n";
+            }
+            divider.EndBlock(static_cast<int>(block.lines.size()));
         }
-        divider.EndBlock(static_cast<int>(block.lines.size()));
+        if (divider.Finish()) {
+            return post;
+        }
+        numbering = divider.Next();
     }
-    divider.Finish();
-    return post;
 }
 
 // A part of a block as a segment shows it: its name line and its lines.
@@ -96,55 +131,137 @@ struct Part {
     std::vector<std::string> lines;
 };
 
-// Reads a segment as whole BBCode blocks: a name line, "[CODE]", lines,
-// "[/CODE]", again and again; fails the test where it is not.
-std::vector<Part> PartsOf(const std::string& segment) {
+bool IsFence(const std::string& line) {
+    return line.size() >= 3 && line.find_first_not_of('`') == std::string::npos;
+}
+
+// Reads a segment as whole blocks of its format, after its part line where
+// `partLine` is given; fails the test where it is not.
+std::vector<Part> PartsOf(const std::string& segment, PostFormat format = PostFormat::kBbcode,
+                          const std::string& partLine = "") {
     std::vector<Part> parts;
     const std::vector<std::string> lines = LinesOf(segment);
     std::size_t n = 0;
+    if (!partLine.empty()) {
+        EXPECT_GE(lines.size(), 2u);
+        if (lines.size() < 2) {
+            return parts;
+        }
+        EXPECT_EQ(lines[0], partLine);
+        EXPECT_EQ(lines[1], "") << "a blank line after the part line";
+        n = 2;
+    }
     while (n < lines.size()) {
         Part part{lines[n], {}};
-        EXPECT_NE(part.name, "[CODE]");
         EXPECT_LT(n + 1, lines.size());
         if (n + 1 >= lines.size()) {
             return parts;
         }
-        EXPECT_EQ(lines[n + 1], "[CODE]") << "after the name line " << part.name;
-        n += 2;
-        while (n < lines.size() && lines[n] != "[/CODE]") {
-            EXPECT_NE(lines[n], "[CODE]");
-            part.lines.push_back(lines[n++]);
+        if (format == PostFormat::kBbcode) {
+            EXPECT_NE(part.name, "[CODE]");
+            EXPECT_EQ(lines[n + 1], "[CODE]") << "after the name line " << part.name;
+            n += 2;
+            while (n < lines.size() && lines[n] != "[/CODE]") {
+                EXPECT_NE(lines[n], "[CODE]");
+                part.lines.push_back(lines[n++]);
+            }
+            EXPECT_LT(n, lines.size()) << "every [CODE] is closed in its segment";
+            ++n;
+        } else if (format == PostFormat::kMarkdownFenced) {
+            const std::string fence = lines[n + 1];
+            EXPECT_TRUE(IsFence(fence)) << "after the name line " << part.name;
+            n += 2;
+            while (n < lines.size() && lines[n] != fence) {
+                part.lines.push_back(lines[n++]);
+            }
+            EXPECT_LT(n, lines.size()) << "every fence is closed in its segment";
+            EXPECT_LT(n + 1, lines.size());
+            if (n + 1 < lines.size()) {
+                EXPECT_EQ(lines[n + 1], "") << "a blank line after the closing fence";
+            }
+            n += 2;
+            // The fence is longer than every run of backticks in the part.
+            for (const std::string& line : part.lines) {
+                EXPECT_EQ(line.find(fence), std::string::npos) << line;
+            }
+        } else {
+            EXPECT_EQ(lines[n + 1], "") << "a blank line after the name line " << part.name;
+            n += 2;
+            while (n < lines.size() && lines[n].compare(0, 4, "    ") == 0) {
+                part.lines.push_back(lines[n++].substr(4));
+            }
+            if (n < lines.size()) {
+                EXPECT_EQ(lines[n], "") << "the block's empty line ends it";
+                part.lines.push_back("");
+                ++n;
+            }
         }
-        EXPECT_LT(n, lines.size()) << "every [CODE] is closed in its segment";
-        ++n;
         parts.push_back(part);
     }
     return parts;
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
+std::string Joined(const std::vector<std::string>& lines, const std::string& before = "") {
     std::string text;
     for (const std::string& line : lines) {
-        text += line + "\r\n";
+        text += before + line + "\r\n";
     }
     return text;
 }
 
-std::string BlockText(const Block& block) {
+// The fence of a block of these lines: one longer than their longest run
+// of backticks, and at least three.
+std::string FenceOf(const std::vector<std::string>& lines) {
+    std::size_t longest = 0;
+    for (const std::string& line : lines) {
+        for (std::size_t at = line.find('`'); at != std::string::npos; at = line.find('`', at)) {
+            const std::size_t end = std::min(line.find_first_not_of('`', at), line.size());
+            longest = std::max(longest, end - at);
+            at = end;
+        }
+    }
+    return std::string(std::max<std::size_t>(longest + 1, 3), '`');
+}
+
+std::string BlockText(const Block& block, PostFormat format = PostFormat::kBbcode) {
+    switch (format) {
+        case PostFormat::kBbcode:
+            break;
+        case PostFormat::kMarkdownFenced: {
+            const std::string fence = FenceOf(block.lines);
+            return block.name + "\r\n" + fence + "\r\n" + Joined(block.lines) + "\r\n" + fence +
+                   "\r\n\r\n";
+        }
+        case PostFormat::kMarkdownIndented:
+            return block.name + "\r\n\r\n" + Joined(block.lines, "    ") + "\r\n";
+    }
     return block.name + "\r\n[CODE]\r\n" + Joined(block.lines) + "\r\n[/CODE]\r\n";
+}
+
+std::string PartLineOf(std::size_t segment, std::size_t segments) {
+    return "Part " + std::to_string(segment) + " of " + std::to_string(segments);
 }
 
 // Checks every promise of a division by characters against the engines'
 // own counts, worked out independently of the program.
-void ExpectDividedWithinTheLimit(int limit, const std::vector<Block>& blocks) {
-    SCOPED_TRACE("limit " + std::to_string(limit));
-    const Post post = Divide(*PostLimit::Characters(limit), blocks);
+void ExpectDividedWithinTheLimit(int limit, const std::vector<Block>& blocks,
+                                 PostFormat format = PostFormat::kBbcode) {
+    SCOPED_TRACE("limit " + std::to_string(limit) + ", " + FormatName(format));
+    const Post post = Divide(*PostLimit::Characters(limit), blocks, format);
     const auto max = static_cast<std::size_t>(limit);
     ASSERT_FALSE(post.segments.empty());
     ASSERT_EQ(post.segments.size(), post.lineCounts.size());
 
     // The segments lie one after the other and make the whole post; each is
-    // within the limit as every engine counts it, and whole BBCode blocks.
+    // within the limit as the format's boards count it, begins with its part
+    // line where the post is divided, and is whole blocks of its format.
+    const std::size_t count = post.segments.size();
+    const auto partLine = [&](std::size_t n) {
+        return count > 1 ? PartLineOf(n + 1, count) : std::string();
+    };
+    const auto partsOf = [&](std::size_t n) {
+        return PartsOf(post.Segment(n), format, partLine(n));
+    };
     struct FoundPart {
         std::size_t segment;
         Part part;
@@ -156,10 +273,14 @@ void ExpectDividedWithinTheLimit(int limit, const std::vector<Block>& blocks) {
         EXPECT_EQ(post.segments[n].begin, joined.size());
         joined += segment;
         EXPECT_EQ(post.lineCounts[n], std::count(segment.begin(), segment.end(), '\n'));
-        for (const forum_engines::Measure& measure : forum_engines::MeasuresOf(segment)) {
-            EXPECT_LE(measure.length, max) << measure.engine << ", segment " << n + 1;
+        if (format == PostFormat::kBbcode) {
+            for (const forum_engines::Measure& measure : forum_engines::MeasuresOf(segment)) {
+                EXPECT_LE(measure.length, max) << measure.engine << ", segment " << n + 1;
+            }
+        } else {
+            EXPECT_LE(CharacterMeasure(segment), max) << "segment " << n + 1;
         }
-        const std::vector<Part> parts = PartsOf(segment);
+        const std::vector<Part> parts = partsOf(n);
         EXPECT_FALSE(parts.empty()) << "segment " << n + 1;
         for (const Part& part : parts) {
             found.push_back({n, part});
@@ -210,15 +331,18 @@ void ExpectDividedWithinTheLimit(int limit, const std::vector<Block>& blocks) {
         // parts but the last are alone in their segments, each filling it:
         // its next line, or character, would not fit.
         if (parts.size() > 1) {
-            EXPECT_GT(StrictestMeasure(BlockText(block)), max);
+            const std::string line = partLine(parts[0].segment);
+            EXPECT_GT(BoardMeasure(format, line + "\r\n\r\n" + BlockText(block, format)), max);
         }
+        const std::string indent = format == PostFormat::kMarkdownIndented ? "    " : "";
         for (std::size_t p = 0; p + 1 < parts.size(); ++p) {
             const std::string segment = post.Segment(parts[p].segment);
-            EXPECT_EQ(PartsOf(segment).size(), 1u) << "part " << p;
+            EXPECT_EQ(partsOf(parts[p].segment).size(), 1u) << "part " << p;
             const std::vector<std::string>& following = parts[p + 1].part.lines;
             ASSERT_FALSE(following.empty());
-            std::string unit = following.front() + "\r\n";
+            std::string unit = indent + following.front() + "\r\n";
             if (endsInsideALine[p]) {
+                unit = following.front();
                 std::size_t size = 1;
                 while (size < unit.size() &&
                        (static_cast<unsigned char>(unit[size]) & 0xC0) == 0x80) {
@@ -226,7 +350,7 @@ void ExpectDividedWithinTheLimit(int limit, const std::vector<Block>& blocks) {
                 }
                 unit = unit.substr(0, size);
             }
-            EXPECT_GT(StrictestMeasure(segment) + StrictestMeasure(unit), max)
+            EXPECT_GT(BoardMeasure(format, segment) + BoardMeasure(format, unit), max)
                 << "part " << p << " leaves room for " << unit;
         }
     }
@@ -234,7 +358,7 @@ void ExpectDividedWithinTheLimit(int limit, const std::vector<Block>& blocks) {
 
     // No segment could have held the whole block that begins the next one.
     for (std::size_t n = 0; n + 1 < post.segments.size(); ++n) {
-        const std::vector<Part> following = PartsOf(post.Segment(n + 1));
+        const std::vector<Part> following = partsOf(n + 1);
         if (following.empty() || following.front().name.find(" (continued)") != std::string::npos) {
             continue;
         }
@@ -242,7 +366,9 @@ void ExpectDividedWithinTheLimit(int limit, const std::vector<Block>& blocks) {
             return b.name == following.front().name;
         });
         ASSERT_NE(block, blocks.end());
-        EXPECT_GT(StrictestMeasure(post.Segment(n)) + StrictestMeasure(BlockText(*block)), max)
+        EXPECT_GT(
+            BoardMeasure(format, post.Segment(n)) + BoardMeasure(format, BlockText(*block, format)),
+            max)
             << "segment " << n + 1 << " had room for " << block->name;
     }
 }
@@ -326,8 +452,10 @@ TEST(PostDivision, ShapesOfPostsAtTheEnginesDefaultsAndTheEdges) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (const int limit : {1000, 1001, 10000, 20000, 32000, 60000, 65535}) {
-            ExpectDividedWithinTheLimit(limit, c.blocks);
+        for (const PostFormat format : kFormats) {
+            for (const int limit : {1000, 1001, 2000, 10000, 20000, 32000, 60000, 65535}) {
+                ExpectDividedWithinTheLimit(limit, c.blocks, format);
+            }
         }
     }
 }
@@ -346,20 +474,28 @@ TEST(PostDivision, ManyGeneratedPosts) {
                                  ? generate.MakeBlock(MapName(n), generate.Between(1, 4), 2 * limit)
                                  : generate.MakeBlock(MapName(n), generate.Between(0, 800), 80));
         }
-        ExpectDividedWithinTheLimit(static_cast<int>(limit), blocks);
+        ExpectDividedWithinTheLimit(static_cast<int>(limit), blocks, kFormats[seed % 3]);
     }
 }
 
 TEST(PostDivision, BlocksStayWholeWhileTheyFitAndNameTheirContinuedParts) {
     // 1000 characters: the log block (a name line of 29, the tags, one line
-    // of 900) leaves no room for a map of 100 characters, so it goes on alone.
-    const Block log{kLogName, {std::string(900, 'x')}};
+    // of 880) and the part line leave no room for a map of 100 characters,
+    // so it goes on alone.
+    const Block log{kLogName, {std::string(880, 'x')}};
     const Block map{"m.csv", {std::string(100, 'y')}};
     const Post post = Divide(*PostLimit::Characters(1000), {log, map});
     ASSERT_EQ(post.segments.size(), 2u);
-    EXPECT_EQ(post.Segment(0), BlockText(log));
-    EXPECT_EQ(post.Segment(1), BlockText(map));
-    EXPECT_EQ(post.lineCounts, (std::vector<int>{5, 5}));
+    EXPECT_EQ(post.Segment(0), "Part 1 of 2\r\n\r\n" + BlockText(log));
+    EXPECT_EQ(post.Segment(1), "Part 2 of 2\r\n\r\n" + BlockText(map));
+    EXPECT_EQ(post.lineCounts, (std::vector<int>{7, 7}));
+
+    // A post that fits one segment has no part line, however near the limit.
+    const Block near{kLogName, {std::string(1000 - 27 - 2 - 8 - 2 - 2 - 9, 'x')}};
+    ASSERT_EQ(StrictestMeasure(BlockText(near)), 1000u);
+    const Post whole = Divide(*PostLimit::Characters(1000), {near});
+    ASSERT_EQ(whole.segments.size(), 1u);
+    EXPECT_EQ(whole.text, BlockText(near));
 
     // A map of three lines of 400: two fill the first part, the third and
     // the empty line make the last.
@@ -367,10 +503,46 @@ TEST(PostDivision, BlocksStayWholeWhileTheyFitAndNameTheirContinuedParts) {
                     {std::string(400, 'a'), std::string(400, 'b'), std::string(400, 'c')}};
     const Post divided = Divide(*PostLimit::Characters(1000), {Block{kLogName, {}}, big});
     ASSERT_EQ(divided.segments.size(), 3u);
-    EXPECT_EQ(divided.Segment(1), "big.csv\r\n[CODE]\r\n" + std::string(400, 'a') + "\r\n" +
-                                      std::string(400, 'b') + "\r\n[/CODE]\r\n");
-    EXPECT_EQ(divided.Segment(2),
-              "big.csv (continued)\r\n[CODE]\r\n" + std::string(400, 'c') + "\r\n\r\n[/CODE]\r\n");
+    EXPECT_EQ(divided.Segment(1), "Part 2 of 3\r\n\r\nbig.csv\r\n[CODE]\r\n" +
+                                      std::string(400, 'a') + "\r\n" + std::string(400, 'b') +
+                                      "\r\n[/CODE]\r\n");
+    EXPECT_EQ(divided.Segment(2), "Part 3 of 3\r\n\r\nbig.csv (continued)\r\n[CODE]\r\n" +
+                                      std::string(400, 'c') + "\r\n\r\n[/CODE]\r\n");
+
+    // The same in Markdown: each part marked whole, a fence longer than the
+    // part's backticks, the indented part going on with its line indented.
+    const Block ticks{"t.csv", {std::string(600, 'a'), "````", std::string(600, 'c')}};
+    const Post fenced = Divide(*PostLimit::Characters(1000), {ticks}, PostFormat::kMarkdownFenced);
+    ASSERT_EQ(fenced.segments.size(), 2u);
+    EXPECT_EQ(fenced.Segment(0), "Part 1 of 2\r\n\r\nt.csv\r\n`````\r\n" + std::string(600, 'a') +
+                                     "\r\n````\r\n`````\r\n\r\n");
+    EXPECT_EQ(fenced.Segment(1), "Part 2 of 2\r\n\r\nt.csv (continued)\r\n`````\r\n" +
+                                     std::string(600, 'c') + "\r\n\r\n`````\r\n\r\n");
+    const Block wide{"w.csv", {std::string(1500, 'w')}};
+    const Post indented =
+        Divide(*PostLimit::Characters(1000), {wide}, PostFormat::kMarkdownIndented);
+    ASSERT_EQ(indented.segments.size(), 2u);
+    const std::size_t first = 1000 - 15 - 7 - 2 - 4 - 2;  // part line, name, blank, indent, break
+    EXPECT_EQ(indented.Segment(0),
+              "Part 1 of 2\r\n\r\nw.csv\r\n\r\n    " + std::string(first, 'w') + "\r\n");
+    EXPECT_EQ(indented.Segment(1), "Part 2 of 2\r\n\r\nw.csv (continued)\r\n\r\n    " +
+                                       std::string(1500 - first, 'w') + "\r\n\r\n");
+}
+
+TEST(PostDivision, PartLinesCountTheSegmentsWithTheirDigits) {
+    // About nine, ten and a hundred segments: however the count's digits
+    // grow while dividing, each segment names its number and the count.
+    for (const PostFormat format : kFormats) {
+        for (const std::size_t maps : {8u, 9u, 10u, 11u, 99u, 100u, 101u}) {
+            std::vector<Block> blocks{Block{kLogName, {std::string(900, 'l')}}};
+            for (std::size_t n = 0; n < maps; ++n) {
+                blocks.push_back(Block{MapName(n), {std::string(880, 'm')}});
+            }
+            ExpectDividedWithinTheLimit(1000, blocks, format);
+            EXPECT_EQ(Divide(*PostLimit::Characters(1000), blocks, format).segments.size(),
+                      maps + 1);
+        }
+    }
 }
 
 TEST(PostDivision, ANameTooLongForAnyPartIsCutWhereItMustBe) {
@@ -383,7 +555,8 @@ TEST(PostDivision, ANameTooLongForAnyPartIsCutWhereItMustBe) {
     for (std::size_t n = 1; n < post.segments.size(); ++n) {
         const std::string segment = post.Segment(n);
         EXPECT_LE(forum_engines::LongestMeasure(segment), 1000u) << "segment " << n + 1;
-        const std::vector<Part> parts = PartsOf(segment);
+        const std::vector<Part> parts =
+            PartsOf(segment, PostFormat::kBbcode, PartLineOf(n + 1, post.segments.size()));
         ASSERT_EQ(parts.size(), 1u);
         EXPECT_EQ(parts[0].name.rfind("map&&&", 0), 0u) << parts[0].name;
         for (const std::string& line : parts[0].lines) {
@@ -399,8 +572,8 @@ TEST(PostDivision, ANameTooLongForAnyPartIsCutWhereItMustBe) {
 
 TEST(PostDivision, ByLinesAsBeforeWholeBlocksClosedPastTenThousand) {
     const Block log{kLogName, std::vector<std::string>(9990, "l")};
-    const Block first{"1.csv", std::vector<std::string>(2, "m")};
-    const Block second{"2.csv", std::vector<std::string>(3, "m")};
+    const Block first{"map-1.csv", std::vector<std::string>(2, "m")};
+    const Block second{"map-2.csv", std::vector<std::string>(3, "m")};
     // 9994 + 6 lines: exactly 10000 keeps the segment open; the next block closes it.
     const Post post = Divide(PostLimit::Lines(), {log, first, second});
     EXPECT_EQ(post.lineCounts, (std::vector<int>{10007}));
@@ -410,6 +583,30 @@ TEST(PostDivision, ByLinesAsBeforeWholeBlocksClosedPastTenThousand) {
     const Post longLog =
         Divide(PostLimit::Lines(), {Block{kLogName, std::vector<std::string>(20000, "")}, first});
     EXPECT_EQ(longLog.lineCounts, (std::vector<int>{20010}));
+
+    // Markdown closes after the same blocks, its segments without part lines.
+    for (const PostFormat format : {PostFormat::kMarkdownFenced, PostFormat::kMarkdownIndented}) {
+        SCOPED_TRACE(FormatName(format));
+        for (const auto& blocks : {std::vector<Block>{log, first, second},
+                                   std::vector<Block>{log, first, second, first}}) {
+            const Post bbcode = Divide(PostLimit::Lines(), blocks);
+            const Post markdown = Divide(PostLimit::Lines(), blocks, format);
+            ASSERT_EQ(markdown.segments.size(), bbcode.segments.size());
+            std::string joined;
+            std::size_t block = 0;
+            for (std::size_t n = 0; n < markdown.segments.size(); ++n) {
+                const std::string segment = markdown.Segment(n);
+                joined += segment;
+                EXPECT_EQ(markdown.lineCounts[n], std::count(segment.begin(), segment.end(), '\n'));
+                for (const Part& part : PartsOf(segment, format)) {
+                    EXPECT_EQ(part.name, blocks[block++].name) << "segment " << n + 1;
+                }
+                EXPECT_EQ(PartsOf(segment, format).size(), PartsOf(bbcode.Segment(n)).size());
+            }
+            EXPECT_EQ(block, blocks.size());
+            EXPECT_EQ(joined, markdown.text);
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -27,17 +28,29 @@ namespace {
 const std::string kVin = fixtures::kVin;
 
 // A block of the post as the post file holds it: its name line and its
-// lines, "[CODE]" to "[/CODE]".
+// lines, "[CODE]" to "[/CODE]"; or the part line that begins a segment of a
+// divided post, with the blank line after it.
 struct FileBlock {
     std::string name;
     int lines = 0;
     std::size_t length = 0;
+    bool partLine = false;
 };
+
+bool IsPartLine(const std::string& line) {
+    return std::regex_match(line, std::regex("Part [1-9][0-9]* of [1-9][0-9]*"));
+}
 
 std::vector<FileBlock> BlocksOfThePostFile(const std::string& bytes) {
     std::vector<FileBlock> blocks;
     const std::vector<std::string> lines = forum_engines::LinesOf(bytes);
     for (std::size_t n = 0; n < lines.size();) {
+        if (IsPartLine(lines[n]) && n + 1 < lines.size() && lines[n + 1].empty()) {
+            blocks.push_back(
+                {lines[n], 2, forum_engines::StrictestMeasure(lines[n] + "\r\n\r\n"), true});
+            n += 2;
+            continue;
+        }
         FileBlock block{lines[n], 0, 0};
         std::string text;
         do {
@@ -116,6 +129,12 @@ class PostContents : public ::testing::Test {
         std::size_t length = 0;
         const std::vector<FileBlock> blocks = BlocksOfThePostFile(post);
         for (std::size_t n = 0; n < blocks.size(); ++n) {
+            // A part line counts in the total alone.
+            if (blocks[n].partLine) {
+                lines += blocks[n].lines;
+                length += blocks[n].length;
+                continue;
+            }
             const bool continued =
                 !merged.empty() && blocks[n].name == merged.back().name + " (continued)";
             if (!continued) {
@@ -210,6 +229,8 @@ TEST(PostContentsOfADividedPost, EachPartInTheSegmentThatHoldsIt) {
         list->SetSelection(static_cast<int>(n));
         wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Lines copied!"));
         std::string text = ReadClipboardText().utf8_string();
+        EXPECT_EQ(text.rfind(wxString::Format("Part %u of %u\n\n", n + 1, list->GetCount()), 0), 0u)
+            << "segment " << n + 1 << " begins with its part line";
         for (const FileBlock& block : BlocksOfThePostFile(text)) {
             (void)block;
             segments.push_back(static_cast<int>(n + 1));

@@ -1,6 +1,6 @@
 // The division of a post by characters: any text and any limit from 1000
-// characters give no segment over the limit, every segment whole BBCode,
-// and the files' lines back from their parts.
+// characters give no segment over the limit, every segment its part line
+// and whole BBCode, and the files' lines back from their parts.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -60,14 +60,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string post;
     std::vector<PostSegment> segments;
     std::vector<int> lineCounts;
-    PostDivider divider(*PostLimit::Characters(limit), post, segments, lineCounts);
-    for (const Block& block : blocks) {
-        divider.BeginBlock(block.name);
-        post += block.lines;
-        divider.EndBlock(
-            static_cast<int>(std::count(block.lines.begin(), block.lines.end(), '\n')));
+    // Built again while the part lines ask for room for other digits.
+    PartNumbering numbering;
+    for (int pass = 0;; ++pass) {
+        Require(pass < 4, "the part lines' digits settle");
+        PostDivider divider(*PostLimit::Characters(limit), post, segments, lineCounts,
+                            PostFormat::kBbcode, numbering);
+        for (const Block& block : blocks) {
+            divider.BeginBlock(block.name);
+            post += block.lines;
+            divider.EndBlock(
+                static_cast<int>(std::count(block.lines.begin(), block.lines.end(), '\n')));
+        }
+        if (divider.Finish()) {
+            break;
+        }
+        numbering = divider.Next();
     }
-    divider.Finish();
 
     // Within the limit and whole BBCode blocks; the segments make the post.
     std::size_t at = 0;
@@ -81,7 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "no segment over the limit");
         Require(lineCounts[n] == std::count(text.begin(), text.end(), '\n'), "line counts");
         const std::vector<std::string> lines = forum_engines::LinesOf(text);
-        for (std::size_t l = 0; l < lines.size();) {
+        std::size_t first = 0;
+        if (segments.size() > 1) {
+            Require(lines.size() > 2 &&
+                        lines[0] == "Part " + std::to_string(n + 1) + " of " +
+                                        std::to_string(segments.size()) &&
+                        lines[1].empty(),
+                    "each segment's part line and a blank line");
+            first = 2;
+        }
+        for (std::size_t l = first; l < lines.size();) {
             Require(l + 1 < lines.size() && lines[l + 1] == "[CODE]", "a name line and [CODE]");
             names.push_back(lines[l]);
             std::string content;

@@ -1,6 +1,6 @@
 // Reads each segment of a divided post with a real BBCode parser (@bbob/parser,
 // "code" taken as a tag whose content is text, as forums treat it) and checks
-// that every segment is whole blocks of code, a name line before each, and
+// that every segment is its part line, then whole blocks of code, a name line before each, and
 // that each file's blocks, in order, give exactly its lines.
 // Usage: node bbcode_segments.mjs PARSER_FOLDER SEGMENTS_FOLDER
 import { createRequire } from "node:module";
@@ -19,10 +19,16 @@ const fail = (what) => {
 };
 
 const parts = [];
-for (const name of files.filter((f) => f.startsWith("segment-"))) {
+const segments = files.filter((f) => f.startsWith("segment-"));
+segments.forEach((name, index) => {
   let text = "";
   let codes = 0;
-  for (const node of parse(read(name), { contextFreeTags: ["code"] })) {
+  // Each segment of the divided post begins with its part line and a blank line.
+  const partLine = `Part ${index + 1} of ${segments.length}\n\n`;
+  let segment = read(name);
+  if (!segment.startsWith(partLine)) fail(`${name}: does not begin with "${partLine.trim()}"`);
+  segment = segment.slice(partLine.length);
+  for (const node of parse(segment, { contextFreeTags: ["code"] })) {
     if (typeof node === "string") {
       if (node.includes("[CODE]") || node.includes("[/CODE]")) fail(`${name}: a tag left open`);
       text += node;
@@ -41,7 +47,7 @@ for (const name of files.filter((f) => f.startsWith("segment-"))) {
   }
   if (text.trim() !== "") fail(`${name}: text after its last block`);
   if (codes === 0) fail(`${name}: no block of code`);
-}
+});
 
 let next = 0;
 for (const name of files.filter((f) => f.startsWith("block-"))) {

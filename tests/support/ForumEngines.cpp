@@ -89,6 +89,10 @@ std::size_t StrictestMeasure(const std::string& text) {
     return length;
 }
 
+std::size_t CharacterMeasure(const std::string& text) {
+    return MeasuresOf(text).front().length;
+}
+
 std::vector<std::string> LinesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -25,6 +25,10 @@ std::size_t LongestMeasure(const std::string& text);
 // the most any engine counts it (its bytes, or its escaped length).
 std::size_t StrictestMeasure(const std::string& text);
 
+// How Markdown boards count: each character (code point) once, a line
+// break twice, nothing more for what HTML escapes.
+std::size_t CharacterMeasure(const std::string& text);
+
 // The post's lines (UTF-8 with CR LF, or LF) without their line ends.
 std::vector<std::string> LinesOf(const std::string& text);
 

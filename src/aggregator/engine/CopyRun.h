@@ -6,6 +6,7 @@
 #include "Press.h"
 #include "post/MapChoice.h"
 #include "post/PostDivider.h"
+#include "post/PostFormat.h"
 #include "post/PostLimit.h"
 #include "scanlog/ScanLog.h"
 
@@ -47,8 +48,13 @@ class CopyRun {
     // given; saved and its first segment handed to `sink`. kNoValidVin, with
     // the post and the choice as they were, when the log no longer names the
     // post's car; kNoMatchingMap before any post.
+    // The post keeps the format it is given, BBCode unless told.
     PressOutcome ChooseMap(const wxString& mapFile, bool chosen, PostLimit limit,
-                           bool hideIdentifiers, const SegmentSink& sink = {});
+                           bool hideIdentifiers, PostFormat format = PostFormat::kBbcode,
+                           const SegmentSink& sink = {});
+    // The same in BBCode, for a caller that gives a sink and no format.
+    PressOutcome ChooseMap(const wxString& mapFile, bool chosen, PostLimit limit,
+                           bool hideIdentifiers, const SegmentSink& sink);
     // Hands segment `index` (from 0) of the last post to `sink`, saving first
     // a post that could not be saved before (held open by another program,
     // say). Remembered as the segment copied last when the sink took it.
@@ -79,10 +85,11 @@ class CopyRun {
 
     // Composes the post of the maps found that the choice keeps, divided as
     // `limit` says (with the VIN's serial and the license plate hidden when
-    // `hideIdentifiers`), writes it to its file and copies its first
-    // segment; returns that segment's line count.
+    // `hideIdentifiers`) and marked in `format`, writes it to its file and
+    // copies its first segment; returns that segment's line count.
     int ComposePost(const wxString& logFilePath, const wxString& logFolder,
-                    PostLimit limit = PostLimit::Lines(), bool hideIdentifiers = false);
+                    PostLimit limit = PostLimit::Lines(), bool hideIdentifiers = false,
+                    PostFormat format = PostFormat::kBbcode);
     // Hands the segment over; returns its line count, 0 for no such
     // segment, kClipboardUnavailable when it could not be handed over.
     int CopySegment(int index) const;
@@ -121,7 +128,13 @@ class CopyRun {
     // The composition, kept in memory alone: nothing is written or copied.
     // False, with no post, when no map was found.
     bool ComposePostText(const wxString& logFilePath, const wxString& logFolder, PostLimit limit,
-                         bool hideIdentifiers);
+                         bool hideIdentifiers, PostFormat format);
+    // Builds the post's text from the log and the maps, numbered as
+    // `numbering` says; false, with `numbering` as the divider learnt it,
+    // when it must be built again.
+    bool ComposeBlocks(const ScanLogText& log, const std::vector<wxString>& chosenMaps,
+                       PostLimit limit, PostFormat format, bool hideIdentifiers,
+                       PartNumbering& numbering);
     // Composes, saves and hands segment `segment` to `hand` while the file
     // is written; fills the outcome's post and segment facts.
     void ComposeSaveAndHandOver(const PressRequest& request,
@@ -138,6 +151,8 @@ class CopyRun {
     // A block's name line, as the post shows it, and its forum length.
     wxString BlockName(size_t index) const;
     size_t BlockLength(size_t index) const;
+    // The whole post's length, its part lines with it, as its format counts.
+    size_t PostLength() const;
 
     // The maps left out of the post by the user's choice.
     MapChoice m_mapChoice;
@@ -149,6 +164,8 @@ class CopyRun {
     std::string m_post;
     // The blocks of the post, and the parts of divided ones, in its order.
     std::vector<PostPiece> m_blocks;
+    // The format the last post was marked in.
+    PostFormat m_format = PostFormat::kBbcode;
     DecodedLog m_log;
     // The mode of the maps that FindMapFiles found last.
     bool m_mapsMeasuringValues = false;

@@ -8,6 +8,7 @@
 #include "post/ForumLength.h"
 #include "post/HiddenIdentifiers.h"
 #include "post/PostDivider.h"
+#include "post/PostMarking.h"
 #include "scanlog/ScanLog.h"
 #include "text/LargeText.h"
 #include "text/TextFileDecoder.h"
@@ -20,17 +21,18 @@ namespace {
 // the whole post at once.
 class PostBuilder : public PostOutput {
   public:
-    PostBuilder(std::string& previous, PostLimit limit, std::vector<CopyRun::Segment>& segments,
-                std::vector<int>& lineCounts, size_t expectedBytes)
-        : m_divider(limit, utf8, segments, lineCounts) {
+    PostBuilder(std::string& previous, PostLimit limit, PostFormat format, PartNumbering numbering,
+                std::vector<CopyRun::Segment>& segments, std::vector<int>& lineCounts,
+                size_t expectedBytes)
+        : m_divider(limit, utf8, segments, lineCounts, format, numbering) {
         utf8.swap(previous);
         utf8.clear();
         ReserveLargeTextAhead(utf8, expectedBytes, m_faulter);
     }
 
-    // Adds the name line, "[CODE]", every line of the file, one empty line
-    // and "[/CODE]", with the VIN hidden where `hidden` says so. A file that
-    // cannot be read contributes no lines of its own; false for it.
+    // Adds the name line, every line of the file and one empty line, marked
+    // as the format marks them, with the VIN hidden where `hidden` says so.
+    // A file that cannot be read contributes no lines of its own; false for it.
     bool AddBlockOf(const wxString& name, const wxString& path, const HiddenIdentifiers* hidden) {
         std::string nameLine = PostLineUtf8(name);
         if (hidden != nullptr) {
@@ -54,7 +56,9 @@ class PostBuilder : public PostOutput {
         m_divider.EndBlock(lineCount);
     }
 
-    void Finish() { m_divider.Finish(); }
+    // False when the post must be built again, numbered as Next() says.
+    bool Finish() { return m_divider.Finish(); }
+    PartNumbering Next() const { return m_divider.Next(); }
     const std::vector<PostPiece>& Pieces() const { return m_divider.Pieces(); }
 
     // Makes room for the file's text, growing at least twofold when the
@@ -74,7 +78,16 @@ class PostBuilder : public PostOutput {
     TextFileDecoder m_decoder;
 };
 
-// The size of the post, about: its files' room, with the names and tags.
+// The bytes of the post's files and names.
+size_t FileBytes(const std::string& logLines, const std::vector<wxString>& mapFiles) {
+    size_t bytes = logLines.size();
+    for (const wxString& path : mapFiles) {
+        bytes += static_cast<size_t>(FileFacts::FileSize(path)) + path.length();
+    }
+    return bytes;
+}
+
+// The size of the post, about: its files' room, with the names and marks.
 size_t ExpectedPostBytes(const std::string& logLines, const std::vector<wxString>& mapFiles) {
     size_t bytes = logLines.size() + 4096;
     for (const wxString& path : mapFiles) {
@@ -86,8 +99,8 @@ size_t ExpectedPostBytes(const std::string& logLines, const std::vector<wxString
 }  // namespace
 
 int CopyRun::ComposePost(const wxString& logFilePath, const wxString& logFolder, PostLimit limit,
-                         bool hideIdentifiers) {
-    if (!ComposePostText(logFilePath, logFolder, limit, hideIdentifiers)) {
+                         bool hideIdentifiers, PostFormat format) {
+    if (!ComposePostText(logFilePath, logFolder, limit, hideIdentifiers, format)) {
         return 0;
     }
     // The first segment goes to the clipboard while the system writes the
@@ -103,11 +116,45 @@ int CopyRun::ComposePost(const wxString& logFilePath, const wxString& logFolder,
     return m_segmentLineCounts.front();
 }
 
+bool CopyRun::ComposeBlocks(const ScanLogText& log, const std::vector<wxString>& chosenMaps,
+                            PostLimit limit, PostFormat format, bool hideIdentifiers,
+                            PartNumbering& numbering) {
+    m_unreadableMaps.clear();
+    m_segments.clear();
+    m_segmentLineCounts.clear();
+    PostBuilder post(m_post, limit, format, numbering, m_segments, m_segmentLineCounts,
+                     ExpectedPostBytes(log.lines, chosenMaps));
+    std::string firstLine = PostLineUtf8("AutoScan: " + m_vin);
+    if (hideIdentifiers) {
+        const HiddenIdentifiers hidden(m_vin.utf8_string());
+        hidden.HideVin(firstLine);
+        post.AddBlockOfLines(firstLine, hidden.HideInScanLog(log.lines), log.lineCount);
+        for (const wxString& mapFile : chosenMaps) {
+            if (!post.AddBlockOf(ExtractFileName(mapFile), mapFile, &hidden)) {
+                m_unreadableMaps.push_back(mapFile);
+            }
+        }
+    } else {
+        post.AddBlockOfLines(firstLine, log.lines, log.lineCount);
+        for (const wxString& mapFile : chosenMaps) {
+            if (!post.AddBlockOf(ExtractFileName(mapFile), mapFile, nullptr)) {
+                m_unreadableMaps.push_back(mapFile);
+            }
+        }
+    }
+    const bool finished = post.Finish();
+    m_blocks = post.Pieces();
+    m_post.swap(post.utf8);
+    numbering = post.Next();
+    return finished;
+}
+
 bool CopyRun::ComposePostText(const wxString& logFilePath, const wxString& logFolder,
-                              PostLimit limit, bool hideIdentifiers) {
+                              PostLimit limit, bool hideIdentifiers, PostFormat format) {
     m_segments.clear();
     m_segmentLineCounts.clear();
     m_blocks.clear();
+    m_format = format;
     m_segmented = false;
     m_unsavedPostPath.clear();
     m_unreadableMaps.clear();
@@ -119,31 +166,10 @@ bool CopyRun::ComposePostText(const wxString& logFilePath, const wxString& logFo
     m_composed = {logFilePath, logFolder, m_vin, m_mapFiles, m_mapsMeasuringValues};
     const std::vector<wxString> chosenMaps = m_mapChoice.Chosen(m_mapFiles);
 
-    {
-        const DecodedLog& log = DecodeLog(logFilePath);
-        PostBuilder post(m_post, limit, m_segments, m_segmentLineCounts,
-                         ExpectedPostBytes(log.lines, chosenMaps));
-        std::string firstLine = PostLineUtf8("AutoScan: " + m_vin);
-        if (hideIdentifiers) {
-            const HiddenIdentifiers hidden(m_vin.utf8_string());
-            hidden.HideVin(firstLine);
-            post.AddBlockOfLines(firstLine, hidden.HideInScanLog(log.lines), log.lineCount);
-            for (const wxString& mapFile : chosenMaps) {
-                if (!post.AddBlockOf(ExtractFileName(mapFile), mapFile, &hidden)) {
-                    m_unreadableMaps.push_back(mapFile);
-                }
-            }
-        } else {
-            post.AddBlockOfLines(firstLine, log.lines, log.lineCount);
-            for (const wxString& mapFile : chosenMaps) {
-                if (!post.AddBlockOf(ExtractFileName(mapFile), mapFile, nullptr)) {
-                    m_unreadableMaps.push_back(mapFile);
-                }
-            }
-        }
-        post.Finish();
-        m_blocks = post.Pieces();
-        m_post.swap(post.utf8);
+    const DecodedLog& log = DecodeLog(logFilePath);
+    PartNumbering numbering = PartNumbering::Guess(limit, FileBytes(log.lines, chosenMaps));
+    // Built again only where the part lines need room for a count of other digits.
+    while (!ComposeBlocks(log, chosenMaps, limit, format, hideIdentifiers, numbering)) {
     }
     m_log = DecodedLog();  // the press has read the log for the last time
     m_segmented = m_segments.size() > 1;
@@ -208,12 +234,18 @@ HandOver CopyRun::HandToSink(std::size_t index, const SegmentSink& sink) const {
 wxString CopyRun::BlockName(size_t index) const {
     const PostPiece& block = m_blocks.at(index);
     const size_t lineEnd = m_post.find("\r\n", block.begin);
-    return wxString::FromUTF8(m_post.data() + block.begin, lineEnd - block.begin);
+    const std::string name = PostMarking(m_format).NameOf(
+        std::string_view(m_post).substr(block.begin, lineEnd - block.begin));
+    return wxString::FromUTF8(name.data(), name.size());
 }
 
 size_t CopyRun::BlockLength(size_t index) const {
     const PostPiece& block = m_blocks.at(index);
-    return ForumLength(m_post.data() + block.begin, block.size);
+    return PostMarking(m_format).Count(m_post.data() + block.begin, block.size).length;
+}
+
+size_t CopyRun::PostLength() const {
+    return PostMarking(m_format).Count(m_post.data(), m_post.size()).length;
 }
 
 int CopyRun::CopySegment(int index) const {

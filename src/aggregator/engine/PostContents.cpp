@@ -18,8 +18,6 @@ PostContents CopyRun::Contents() const {
             row.lines += part.lines;
             row.length += BlockLength(piece);
         }
-        contents.lines += row.lines;
-        contents.length += row.length;
     };
     addPartsOf(0, contents.scanLog);
     // The blocks after the scan log's are the maps that the choice keeps, in
@@ -36,6 +34,11 @@ PostContents CopyRun::Contents() const {
         }
         contents.maps.push_back(row);
     }
+    // The whole post as it is: its blocks and the segments' part lines.
+    for (const int lines : m_segmentLineCounts) {
+        contents.lines += lines;
+    }
+    contents.length = PostLength();
     contents.segments = static_cast<int>(m_segments.size());
     contents.postFilePath = m_postFilePath;
     contents.saved = IsPostFileSaved();

@@ -35,6 +35,11 @@ PressOutcome CopyRun::Press(const PressRequest& request, const SegmentSink& sink
 
 PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, PostLimit limit,
                                 bool hideIdentifiers, const SegmentSink& sink) {
+    return ChooseMap(mapFile, chosen, limit, hideIdentifiers, PostFormat::kBbcode, sink);
+}
+
+PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, PostLimit limit,
+                                bool hideIdentifiers, PostFormat format, const SegmentSink& sink) {
     PressOutcome outcome;
     if (m_composed.mapFiles.empty()) {
         outcome.result = PressResult::kNoMatchingMap;
@@ -62,6 +67,7 @@ PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, PostLimit 
     request.measuringValues = from.measuringValues;
     request.limit = limit;
     request.hideIdentifiers = hideIdentifiers;
+    request.format = format;
     ComposeSaveAndHandOver(
         request, [this, &sink](std::size_t segment) { return HandToSink(segment, sink); }, outcome);
     return outcome;
@@ -70,7 +76,8 @@ PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, PostLimit 
 void CopyRun::ComposeSaveAndHandOver(const PressRequest& request,
                                      const std::function<HandOver(std::size_t)>& hand,
                                      PressOutcome& outcome) {
-    ComposePostText(request.logFilePath, request.logFolder, request.limit, request.hideIdentifiers);
+    ComposePostText(request.logFilePath, request.logFolder, request.limit, request.hideIdentifiers,
+                    request.format);
     TellStep(request, PressStep::kTextComposed);
     outcome.mapsLeftOut = LeftOutMapCount();
     outcome.segmentLineCounts = m_segmentLineCounts;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "folders/FileFailures.h"
+#include "post/PostFormat.h"
 #include "post/PostLimit.h"
 
 // Where a copied segment goes, as the post's file holds it (UTF-8, lines
@@ -26,7 +27,7 @@ enum class PressStep {
 };
 
 // Everything a press of "Copy!" asks: the scan log, the folder of its maps,
-// the mode, how the post is divided, whether identifiers are hidden, and
+// the mode, how the post is divided, whether identifiers are hidden, its format, and
 // which segment (from 0) is handed over once the post is composed. The maps
 // left out in Post Contents stay left out for the same log in the same mode.
 struct PressRequest {
@@ -35,6 +36,8 @@ struct PressRequest {
     bool measuringValues = false;
     PostLimit limit = PostLimit::Lines();
     bool hideIdentifiers = false;
+    // How the post marks its blocks.
+    PostFormat format = PostFormat::kBbcode;
     std::size_t segment = 0;
     // Told of each step as it ends (for timing them); may be empty.
     std::function<void(PressStep)> onStep;

@@ -84,3 +84,40 @@ PostTextCount CountPostText(const char* bytes, std::size_t size) {
 std::size_t ForumLength(const char* bytes, std::size_t size) {
     return CountPostText(bytes, size).length;
 }
+
+// The same pass as CountPostText, sixteen bytes at a time: a byte continues
+// a UTF-8 sequence when it lies in 0x80 to 0xBF, below -64 as a signed byte.
+PostTextCount CountMarkdownText(const char* bytes, std::size_t size) {
+    std::size_t continuations = 0;
+    std::size_t lineFeeds = 0;
+    std::size_t n = 0;
+#ifdef __SSE2__
+    const __m128i firstLead = _mm_set1_epi8(static_cast<char>(0xC0));
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i continuationCounters = _mm_setzero_si128();
+    __m128i lineCounters = _mm_setzero_si128();
+    int rounds = 0;
+    for (; n + 16 <= size; n += 16) {
+        __m128i v;
+        std::memcpy(&v, bytes + n, sizeof v);
+        continuationCounters =
+            _mm_add_epi8(continuationCounters, _mm_and_si128(_mm_cmplt_epi8(v, firstLead), one));
+        lineCounters = _mm_add_epi8(lineCounters, _mm_and_si128(_mm_cmpeq_epi8(v, lineFeed), one));
+        // At most 1 a byte a round: 255 rounds fit a byte's 255.
+        if (++rounds == 255) {
+            AddCounters(continuationCounters, continuations);
+            AddCounters(lineCounters, lineFeeds);
+            rounds = 0;
+        }
+    }
+    AddCounters(continuationCounters, continuations);
+    AddCounters(lineCounters, lineFeeds);
+#endif
+    for (; n < size; ++n) {
+        const auto byte = static_cast<unsigned char>(bytes[n]);
+        continuations += (byte & 0xC0) == 0x80 ? 1 : 0;
+        lineFeeds += byte == '\n' ? 1 : 0;
+    }
+    return {size - continuations, lineFeeds};
+}

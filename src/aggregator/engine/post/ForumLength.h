@@ -23,3 +23,13 @@ struct PostTextCount {
     std::size_t lineFeeds = 0;
 };
 PostTextCount CountPostText(const char* bytes, std::size_t size);
+
+// The length of post text as Markdown boards count it: one for each
+// character (a Unicode code point), so two for a line break sent as CR LF,
+// with nothing more for & < > ". Given the post's own bytes, that is one for
+// each byte that does not continue a UTF-8 sequence.
+PostTextCount CountMarkdownText(const char* bytes, std::size_t size);
+
+inline std::size_t MarkdownLength(std::string_view bytes) {
+    return CountMarkdownText(bytes.data(), bytes.size()).length;
+}

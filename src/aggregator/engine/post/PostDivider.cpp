@@ -5,73 +5,141 @@
 #include <algorithm>
 #include <cstring>
 
-#include "post/ForumLength.h"
 #include "text/LargeText.h"
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kOpenTag = "[CODE]\r\n";
-constexpr std::string_view kCloseTag = "[/CODE]\r\n";
-// The empty line that ends every block, then its closing tag.
-constexpr std::string_view kBlockEnd = "\r\n[/CODE]\r\n";
+// The longest fence under a limit of characters is this share of it: two
+// fences and the name line leave most of a segment to the lines.
+constexpr std::size_t kMostFenceShare = 8;
+// The mark a part line's count of segments is written over once it is known.
+constexpr char kUnknownDigit = '0';
+
 bool IsContinuationByte(char byte) {
     return IsUtf8ContinuationByte(static_cast<unsigned char>(byte));
 }
 
-// The longest start of `name` that counts at most `length`, ending at a
-// character boundary.
-std::string CutToLength(const std::string& name, std::size_t length) {
-    std::size_t end = 0;
-    std::size_t counted = 0;
-    while (end < name.size()) {
-        std::size_t next = end + 1;
-        while (next < name.size() && IsContinuationByte(name[next])) {
-            ++next;
-        }
-        counted += ForumLength(name.data() + end, next - end);
-        if (counted > length) {
-            break;
-        }
-        end = next;
-    }
-    return name.substr(0, end);
-}
-
 }  // namespace
 
-PostDivider::PostDivider(PostLimit limit, std::string& post, std::vector<PostSegment>& segments,
-                         std::vector<int>& lineCounts)
-    : m_limit(limit), m_post(post), m_segments(segments), m_lineCounts(lineCounts) {
-    m_post.clear();
-    StartSegment(0);
+PartNumbering PartNumbering::Guess(PostLimit limit, std::size_t expectedBytes) {
+    PartNumbering numbering;
+    const auto characters = static_cast<std::size_t>(limit.CharacterCount());
+    if (!limit.InLines() && expectedBytes > characters) {
+        numbering.m_digits = DigitsOf((expectedBytes + characters - 1) / characters);
+    }
+    return numbering;
 }
 
-void PostDivider::BeginBlock(std::string_view nameLine) {
+PostDivider::PostDivider(PostLimit limit, std::string& post, std::vector<PostSegment>& segments,
+                         std::vector<int>& lineCounts, PostFormat format, PartNumbering numbering)
+    : m_limit(limit),
+      m_format(format),
+      m_marking(format),
+      m_numbering(numbering),
+      m_next(numbering),
+      m_post(post),
+      m_segments(segments),
+      m_lineCounts(lineCounts) {
+    if (m_limit.InLines()) {
+        m_numbering.m_digits = 0;
+    }
+    m_post.clear();
+    m_segments.clear();
+    m_lineCounts.clear();
+}
+
+void PostDivider::BeginBlock(std::string_view name) {
+    if (m_blockCount == 0) {
+        // The first segment's part line where the post is begun, which the
+        // caller may have cleared since.
+        m_post.clear();
+        StartSegment(0);
+    }
     ++m_blockCount;
+    m_marking = PostMarking(m_format);
     m_blockBegin = m_post.size();
-    m_nameSize = nameLine.size();
-    m_post += nameLine;
+    if (m_format == PostFormat::kBbcode) {
+        m_post += name;
+    } else {
+        m_post += m_marking.NameLine(name);
+    }
+    m_nameSize = m_post.size() - m_blockBegin;
     m_post += kLineEnd;
-    m_post += kOpenTag;
+    m_post += m_marking.Open();
 }
 
 void PostDivider::EndBlock(int lineCount) {
-    m_post += kBlockEnd;
-    // The name line, "[CODE]", the empty line and "[/CODE]".
-    const int blockLines = lineCount + 4;
+    MarkLines();
+    m_post += m_marking.End();
+    const int blockLines = 1 + LinesOf(m_marking.Open()) + lineCount + LinesOf(m_marking.End());
     if (m_limit.InLines()) {
-        EndBlockByLines(blockLines);
+        // The name line, "[CODE]", the empty line and "[/CODE]".
+        EndBlockByLines(blockLines, lineCount + 4);
     } else {
         EndBlockByCharacters(blockLines);
     }
     m_firstBlock = false;
 }
 
-void PostDivider::EndBlockByLines(int blockLines) {
+// The block's lines as its format marks them: each after four spaces when
+// indented; between fences longer than any run of backticks in them.
+void PostDivider::MarkLines() {
+    const std::size_t contentBegin =
+        m_blockBegin + m_nameSize + kLineEnd.size() + m_marking.Open().size();
+    if (m_marking.Indented()) {
+        Indent(contentBegin);
+    } else if (m_format == PostFormat::kMarkdownFenced) {
+        const std::size_t fence =
+            PostMarking::FenceFor(m_post.data() + contentBegin, m_post.size() - contentBegin);
+        if (!m_limit.InLines() &&
+            fence > static_cast<std::size_t>(m_limit.CharacterCount()) / kMostFenceShare) {
+            // Lines of a run of backticks too long for any fence in a segment
+            // are indented instead: code all the same, whatever they hold.
+            const std::size_t fenceBegin = m_blockBegin + m_nameSize + kLineEnd.size();
+            m_post.erase(fenceBegin, PostMarking::kShortestFence);
+            m_marking = PostMarking(PostFormat::kMarkdownIndented);
+            Indent(fenceBegin + kLineEnd.size());
+        } else if (fence > PostMarking::kShortestFence) {
+            m_post.insert(m_blockBegin + m_nameSize + kLineEnd.size(),
+                          fence - PostMarking::kShortestFence, '`');
+            m_marking = PostMarking(m_format, fence);
+        }
+    }
+}
+
+// Puts four spaces before each line from `begin` on, in place: the lines
+// move towards the end, last line first.
+void PostDivider::Indent(std::size_t begin) {
+    m_lineEnds.clear();
+    const char* const text = m_post.data();
+    for (std::size_t at = begin; at < m_post.size();) {
+        const void* found = std::memchr(text + at, '\n', m_post.size() - at);
+        if (found == nullptr) {
+            break;
+        }
+        at = static_cast<std::size_t>(static_cast<const char*>(found) - text) + 1;
+        m_lineEnds.push_back(at);
+    }
+    const std::size_t oldSize = m_post.size();
+    const std::size_t indent = PostMarking::kIndent.size();
+    MakeRoom(oldSize + indent * m_lineEnds.size());
+    m_post.resize(oldSize + indent * m_lineEnds.size());
+    char* const moved = &m_post[0];
+    for (std::size_t n = m_lineEnds.size(); n-- > 0;) {
+        const std::size_t start = n == 0 ? begin : m_lineEnds[n - 1];
+        const std::size_t shift = indent * (n + 1);
+        std::memmove(moved + start + shift, moved + start, m_lineEnds[n] - start);
+        std::memcpy(moved + start + shift - indent, PostMarking::kIndent.data(), indent);
+    }
+}
+
+void PostDivider::EndBlockByLines(int blockLines, int bbcodeLines) {
     AddPiece(m_blockBegin, m_post.size() - m_blockBegin, blockLines);
     m_segmentLines += blockLines;
-    if (!m_firstBlock && m_segmentLines > PostLimit::kLines) {
+    m_segmentBbcodeLines += bbcodeLines;
+    m_segmentEmpty = false;
+    if (!m_firstBlock && m_segmentBbcodeLines > PostLimit::kLines) {
         CloseSegment(m_post.size());
         StartSegment(m_post.size());
     }
@@ -79,39 +147,60 @@ void PostDivider::EndBlockByLines(int blockLines) {
 
 void PostDivider::EndBlockByCharacters(int blockLines) {
     const auto limit = static_cast<std::size_t>(m_limit.CharacterCount());
-    // Every byte counts at least 1: a block of more bytes than the limit
-    // cannot fit, and need not be counted whole.
+    // A block of more bytes than its count can take in the limit cannot fit,
+    // and need not be counted whole.
     const std::size_t blockBytes = m_post.size() - m_blockBegin;
-    const std::size_t length =
-        blockBytes <= limit ? Length(m_blockBegin, m_post.size()) : limit + 1;
+    const std::size_t length = blockBytes <= limit * m_marking.MostBytesPerUnit()
+                                   ? std::min(Length(m_blockBegin, m_post.size()), limit + 1)
+                                   : limit + 1;
+    m_undividedLength = std::min(m_undividedLength + length, limit + 1);
     if (m_segmentLength + length <= limit) {
         AddPiece(m_blockBegin, blockBytes, blockLines);
         m_segmentLength += length;
         m_segmentLines += blockLines;
+        m_segmentEmpty = false;
         return;
     }
-    if (m_segmentLines > 0) {
+    if (!m_segmentEmpty) {
         CloseSegment(m_blockBegin);
         StartSegment(m_blockBegin);
     }
-    if (length <= limit) {
+    if (m_segmentLength + length <= limit) {
         AddPiece(m_blockBegin, blockBytes, blockLines);
-        m_segmentLength = length;
-        m_segmentLines = blockLines;
+        m_segmentLength += length;
+        m_segmentLines += blockLines;
+        m_segmentEmpty = false;
         return;
     }
     DivideBlock();
 }
 
-void PostDivider::Finish() {
-    if (m_segmentLines > 0 || m_segments.empty()) {
+bool PostDivider::Finish() {
+    if (!m_segmentEmpty || m_segments.empty()) {
         CloseSegment(m_post.size());
     }
+    if (m_limit.InLines()) {
+        return true;
+    }
+    const auto limit = static_cast<std::size_t>(m_limit.CharacterCount());
+    const std::size_t digits = m_numbering.m_digits;
+    // No part lines where the whole post fits one segment.
+    const std::size_t needed = m_undividedLength <= limit ? 0 : DigitsOf(m_segments.size());
+    const bool tried = (m_numbering.m_tried & (1u << needed)) != 0;
+    if (needed > digits || (needed < digits && !tried && m_segments.size() > 1)) {
+        m_next.m_tried = m_numbering.m_tried | (1u << digits);
+        m_next.m_digits = needed;
+        return false;
+    }
+    // Room for longer counts than needed (or a lone segment's part line)
+    // is given back as the part lines are written.
+    WritePartLines();
+    return true;
 }
 
 // The block, alone in its segment and at the end of the post, is laid out
 // again as its parts. Each part's lines move towards the end by the headers
-// and tags inserted before them, so they are moved last part first, in place.
+// and marks inserted before them, so they are moved last part first, in place.
 void PostDivider::DivideBlock() {
     const auto limit = static_cast<std::size_t>(m_limit.CharacterCount());
     std::string name = m_post.substr(m_blockBegin, m_nameSize);
@@ -120,29 +209,35 @@ void PostDivider::DivideBlock() {
     // (no file system gives a name that long in a segment of 1000
     // characters or more, short of a name of hundreds of '&').
     const std::size_t nameRoom = limit / 2 - kContinued.size();
-    const bool nameCut = ForumLength(name) > nameRoom;
+    const bool nameCut = m_marking.Length(name) > nameRoom;
     if (nameCut) {
-        name = CutToLength(name, nameRoom);
+        name.resize(m_marking.CutNameLine(name, nameRoom));
     }
-    const std::string firstHeader = name + std::string(kLineEnd) + std::string(kOpenTag);
-    const std::string furtherHeader =
-        name + std::string(kContinued) + std::string(kLineEnd) + std::string(kOpenTag);
+    const std::string& open = m_marking.Open();
+    const std::string firstHeader = name + std::string(kLineEnd) + open;
+    const std::string furtherHeader = name + std::string(kContinued) + std::string(kLineEnd) + open;
 
-    const std::size_t contentBegin = m_blockBegin + m_nameSize + kLineEnd.size() + kOpenTag.size();
-    const std::size_t contentEnd = m_post.size() - kBlockEnd.size();
-    const std::size_t firstLength = ForumLength(firstHeader);
-    const std::size_t furtherLength = ForumLength(furtherHeader);
+    const std::size_t contentBegin = m_blockBegin + m_nameSize + kLineEnd.size() + open.size();
+    const std::size_t contentEnd = m_post.size() - m_marking.End().size();
+    const std::size_t firstLength = m_marking.Length(firstHeader);
+    const std::size_t furtherLength = m_marking.Length(furtherHeader);
     std::vector<Part> parts = PartsOf(contentBegin, contentEnd, firstLength, furtherLength);
 
-    // Where each part begins once laid out, and the size of the whole.
+    // Where each part's segment and its name line begin once laid out (the
+    // first part's segment began before it), and the size of the whole.
+    std::vector<std::size_t> segmentBegins;
     std::vector<std::size_t> partBegins;
     std::size_t size = m_blockBegin;
     for (std::size_t n = 0; n < parts.size(); ++n) {
+        segmentBegins.push_back(size);
+        if (n > 0) {
+            size += PartLineBytes(m_segments.size() + 1 + n);
+        }
         partBegins.push_back(size);
         const Part& part = parts[n];
-        size += (n == 0 ? firstHeader : furtherHeader).size() + (part.to - part.from) +
-                (part.endsInsideALine ? kLineEnd.size() : 0) +
-                (part.last ? kBlockEnd.size() : kCloseTag.size());
+        size += (n == 0 ? firstHeader : furtherHeader).size() + ContinuedIndent(part) +
+                (part.to - part.from) + (part.endsInsideALine ? kLineEnd.size() : 0) +
+                (part.last ? m_marking.End() : m_marking.Close()).size();
     }
 
     // A cut name moves the first part's lines back: those are then taken
@@ -158,91 +253,134 @@ void PostDivider::DivideBlock() {
     for (std::size_t n = parts.size(); n-- > 0;) {
         const Part& part = parts[n];
         const std::string& header = n == 0 ? firstHeader : furtherHeader;
-        std::size_t at = partBegins[n] + header.size();
+        const std::size_t indent = ContinuedIndent(part);
+        std::size_t at = partBegins[n] + header.size() + indent;
         const std::size_t lines = part.to - part.from;
         const char* source =
             nameCut ? copy.data() + (part.from - copyOffset) : m_post.data() + part.from;
         std::memmove(&m_post[at], source, lines);
         std::memcpy(&m_post[partBegins[n]], header.data(), header.size());
+        std::memcpy(&m_post[partBegins[n] + header.size()], PostMarking::kIndent.data(), indent);
+        if (n > 0) {
+            const std::string partLine = PartLinePlaceholder(m_segments.size() + 1 + n);
+            std::memcpy(&m_post[segmentBegins[n]], partLine.data(), partLine.size());
+        }
         at += lines;
         if (part.endsInsideALine) {
             std::memcpy(&m_post[at], kLineEnd.data(), kLineEnd.size());
             at += kLineEnd.size();
         }
-        const std::string_view end = part.last ? kBlockEnd : kCloseTag;
+        const std::string& end = part.last ? m_marking.End() : m_marking.Close();
         std::memcpy(&m_post[at], end.data(), end.size());
     }
     m_post.resize(size);
 
-    // Each part's lines: its name line, "[CODE]", its own lines (one more
-    // where it ends inside a line), the empty line of the last, "[/CODE]".
+    // Each part's lines: its name line, the opening marks, its own lines
+    // (one more where it ends inside a line), the empty line of the last and
+    // the closing marks.
+    const int openLines = 1 + LinesOf(open);
     for (std::size_t n = 0; n < parts.size(); ++n) {
         const Part& part = parts[n];
+        if (n > 0) {
+            StartSegment(segmentBegins[n], true);
+        }
         const std::size_t begin = partBegins[n];
-        const std::size_t end = n + 1 < parts.size() ? partBegins[n + 1] : size;
-        m_segmentLines = static_cast<int>(2 + part.count.lineFeeds +
-                                          (part.endsInsideALine ? 1 : 0) + (part.last ? 2 : 1));
-        AddPiece(begin, end - begin, m_segmentLines, n > 0);
+        const std::size_t end = n + 1 < parts.size() ? segmentBegins[n + 1] : size;
+        const int lines = openLines + static_cast<int>(part.count.lineFeeds) +
+                          (part.endsInsideALine ? 1 : 0) +
+                          LinesOf(part.last ? m_marking.End() : m_marking.Close());
+        AddPiece(begin, end - begin, lines, n > 0);
+        m_segmentLines += lines;
+        m_segmentEmpty = false;
         if (part.last) {
-            m_segmentBegin = begin;
-            m_segmentLength =
-                (n == 0 ? firstLength : furtherLength) + part.count.length + ForumLength(kBlockEnd);
+            m_segmentLength += (n == 0 ? firstLength : furtherLength) + ContinuedIndent(part) +
+                               part.count.length + m_marking.Length(m_marking.End());
         } else {
-            m_segmentBegin = begin;
             CloseSegment(end);
         }
     }
 }
 
 // Splits the lines of a block that fits no segment into parts: each but the
-// last as many lines as fill a segment with the part's name line and tags,
-// the last the rest with the block's empty line.
+// last as many lines as fill a segment with its part line, the part's name
+// line and marks, the last the rest with the block's empty line.
 std::vector<PostDivider::Part> PostDivider::PartsOf(std::size_t contentBegin,
                                                     std::size_t contentEnd, std::size_t firstHeader,
                                                     std::size_t furtherHeader) const {
     const auto limit = static_cast<std::size_t>(m_limit.CharacterCount());
+    const std::size_t endLength = m_marking.Length(m_marking.End());
+    const std::size_t closeLength = m_marking.Length(m_marking.Close());
     std::vector<Part> parts;
     std::size_t from = contentBegin;
-    for (bool first = true;; first = false) {
-        const std::size_t header = first ? firstHeader : furtherHeader;
-        const std::size_t roomOfLast = limit - header - ForumLength(kBlockEnd);
-        if (contentEnd - from <= roomOfLast) {
+    bool continues = false;
+    for (std::size_t n = 0;; ++n) {
+        // The first part's segment holds its part line already.
+        const std::size_t before = n == 0
+                                       ? m_segmentLength + firstHeader
+                                       : PartLineBytes(m_segments.size() + 1 + n) + furtherHeader;
+        const std::size_t header =
+            before + (continues && m_marking.Indented() ? PostMarking::kIndent.size() : 0);
+        const std::size_t roomOfLast = limit - header - endLength;
+        if (contentEnd - from <= roomOfLast * m_marking.MostBytesPerUnit()) {
             const PostTextCount rest = Count(from, contentEnd);
             if (rest.length <= roomOfLast) {
-                parts.push_back({from, contentEnd, false, true, rest});
+                parts.push_back({from, contentEnd, false, true, continues, rest});
                 return parts;
             }
         }
-        const std::size_t room = limit - header - ForumLength(kCloseTag);
+        const std::size_t room = limit - header - closeLength;
         Fit fit = FitLines(from, contentEnd, room);
         bool inside = false;
         if (fit.to == from) {
             fit = FitCharacters(from, contentEnd, room - kLineEnd.size());
             inside = true;
         }
-        parts.push_back({from, fit.to, inside, false, fit.count});
+        parts.push_back({from, fit.to, inside, false, continues, fit.count});
+        continues = inside;
         from = fit.to;
     }
 }
 
-// The end of the most whole lines from `from` that count at most `room`,
-// and their count; `from` when not even the first line fits. Looks at no
-// more of the text than `room` bytes and one line beyond the result.
-PostDivider::Fit PostDivider::FitLines(std::size_t from, std::size_t end, std::size_t room) const {
-    Fit fit{std::min(end, from + room), {}};
-    fit.count = Count(from, fit.to);
+// The four spaces that an indented part begins with where it goes on with a
+// line that the part before it ended inside.
+std::size_t PostDivider::ContinuedIndent(const Part& part) const {
+    return part.continuesALine && m_marking.Indented() ? PostMarking::kIndent.size() : 0;
+}
+
+// The most text from `from` that counts at most `room`, at a byte boundary.
+// In BBCode's count every byte counts at least 1: `room` bytes, less what
+// they count over it. In Markdown's no byte counts more than 1: bytes are
+// taken while they leave room.
+PostDivider::Fit PostDivider::Grow(std::size_t from, std::size_t end, std::size_t room) const {
+    Fit fit{from, {}};
+    do {
+        const std::size_t step = std::min(end - fit.to, room - fit.count.length);
+        const PostTextCount added = Count(fit.to, fit.to + step);
+        fit.count.length += added.length;
+        fit.count.lineFeeds += added.lineFeeds;
+        fit.to += step;
+    } while (m_marking.MostBytesPerUnit() > 1 && fit.to < end && fit.count.length < room);
     if (fit.count.length > room) {
         // Each byte counts at least 1: this many fewer bytes count at most `room`.
         const std::size_t back = std::min(fit.count.length - room, fit.to - from);
         Subtract(fit, fit.to - back);
     }
+    return fit;
+}
+
+// The end of the most whole lines from `from` that count at most `room`,
+// and their count; `from` when not even the first line fits. Looks at no
+// more of the text than `room` can take and one line beyond the result.
+PostDivider::Fit PostDivider::FitLines(std::size_t from, std::size_t end, std::size_t room) const {
+    Fit fit = Grow(from, end, room);
     if (fit.to > from && m_post[fit.to - 1] != '\n') {
         const std::size_t lastLineEnd = std::string_view(m_post).rfind('\n', fit.to - 1);
         Subtract(fit, lastLineEnd != std::string_view::npos && lastLineEnd >= from ? lastLineEnd + 1
                                                                                    : from);
     }
     while (fit.to < end) {
-        const std::size_t span = std::min(end - fit.to, room - fit.count.length + 1);
+        const std::size_t span =
+            std::min(end - fit.to, (room - fit.count.length) * m_marking.MostBytesPerUnit() + 1);
         const void* found = std::memchr(m_post.data() + fit.to, '\n', span);
         if (found == nullptr) {
             break;
@@ -264,12 +402,7 @@ PostDivider::Fit PostDivider::FitLines(std::size_t from, std::size_t end, std::s
 // most `room`; the line itself counts more.
 PostDivider::Fit PostDivider::FitCharacters(std::size_t from, std::size_t end,
                                             std::size_t room) const {
-    Fit fit{std::min(end, from + room), {}};
-    fit.count = Count(from, fit.to);
-    if (fit.count.length > room) {
-        const std::size_t back = std::min(fit.count.length - room, fit.to - from);
-        Subtract(fit, fit.to - back);
-    }
+    Fit fit = Grow(from, end, room);
     std::size_t boundary = fit.to;
     while (boundary > from && boundary < end && IsContinuationByte(m_post[boundary])) {
         --boundary;
@@ -299,11 +432,15 @@ void PostDivider::Subtract(Fit& fit, std::size_t to) const {
 }
 
 PostTextCount PostDivider::Count(std::size_t from, std::size_t to) const {
-    return CountPostText(m_post.data() + from, to - from);
+    return m_marking.Count(m_post.data() + from, to - from);
 }
 
 std::size_t PostDivider::Length(std::size_t from, std::size_t to) const {
-    return ForumLength(m_post.data() + from, to - from);
+    return Count(from, to).length;
+}
+
+int PostDivider::LinesOf(std::string_view marks) const {
+    return static_cast<int>(std::count(marks.begin(), marks.end(), '\n'));
 }
 
 // Grows the text at least twofold when it must grow, as the composer does.
@@ -323,8 +460,71 @@ void PostDivider::AddPiece(std::size_t begin, std::size_t size, int lines, bool 
     m_pieces.push_back({begin, size, lines, m_segments.size(), m_blockCount - 1, continued});
 }
 
-void PostDivider::StartSegment(std::size_t begin) {
+// A segment that begins at `begin`; by characters, with room for its part
+// line made there: a block already added after it moves on by the line.
+void PostDivider::StartSegment(std::size_t begin, bool partLineWritten) {
     m_segmentBegin = begin;
     m_segmentLines = 0;
+    m_segmentBbcodeLines = 0;
     m_segmentLength = 0;
+    m_segmentEmpty = true;
+    const std::size_t partLine = PartLineBytes(m_segments.size() + 1);
+    if (partLine == 0) {
+        return;
+    }
+    if (!partLineWritten) {
+        MakeRoom(m_post.size() + partLine);
+        m_post.insert(begin, PartLinePlaceholder(m_segments.size() + 1));
+        if (m_blockBegin >= begin && begin < m_post.size() - partLine) {
+            m_blockBegin += partLine;
+        }
+    }
+    m_segmentLines = 2;
+    m_segmentLength = partLine;
+}
+
+std::size_t PostDivider::PartLineBytes(std::size_t number) const {
+    const std::size_t digits = m_numbering.m_digits;
+    return digits == 0 ? 0 : PartLineSize(DigitsOf(number), digits);
+}
+
+std::string PostDivider::PartLinePlaceholder(std::size_t number) const {
+    std::string line = PartLine(number, 1);
+    const std::size_t digitsAt = line.size() - 2 * kLineEnd.size() - 1;
+    line.replace(digitsAt, 1, m_numbering.m_digits, kUnknownDigit);
+    return line;
+}
+
+// Writes the count of segments into every part line. Where its room was
+// made for more digits, or the post is one segment after all, the text
+// moves back by what is left over, segment by segment.
+void PostDivider::WritePartLines() {
+    if (m_numbering.m_digits == 0) {
+        return;
+    }
+    const std::size_t count = m_segments.size();
+    std::vector<std::size_t> shifts(count);
+    std::size_t removed = 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        PostSegment& segment = m_segments[n];
+        const std::size_t reserved = PartLineBytes(n + 1);
+        const std::string line = count > 1 ? PartLine(n + 1, count) : std::string();
+        const std::size_t contentBegin = segment.begin + reserved;
+        const std::size_t contentSize = segment.size - reserved;
+        const std::size_t begin = segment.begin - removed;
+        removed += reserved - line.size();
+        if (removed > 0) {
+            std::memmove(&m_post[begin + line.size()], &m_post[contentBegin], contentSize);
+        }
+        std::memcpy(&m_post[begin], line.data(), line.size());
+        segment = {begin, line.size() + contentSize};
+        shifts[n] = removed;
+        if (line.empty()) {
+            m_lineCounts[n] -= 2;
+        }
+    }
+    m_post.resize(m_post.size() - removed);
+    for (PostPiece& piece : m_pieces) {
+        piece.begin -= shifts[piece.segment];
+    }
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "post/ForumLength.h"
+#include "post/PostFormat.h"
 #include "post/PostLimit.h"
+#include "post/PostMarking.h"
 
 // Where a segment lies in the post's text.
 struct PostSegment {
@@ -26,40 +28,76 @@ struct PostPiece {
     bool continued = false;
 };
 
+// How many digits the count of segments is given room for in the part
+// lines of a post divided by characters (none: the post is expected to be
+// one segment), and which counts of digits were tried already.
+class PartNumbering {
+  public:
+    PartNumbering() = default;
+    // A first guess from the post's size in bytes.
+    static PartNumbering Guess(PostLimit limit, std::size_t expectedBytes);
+    std::size_t Digits() const { return m_digits; }
+
+  private:
+    friend class PostDivider;
+    std::size_t m_digits = 0;
+    unsigned m_tried = 0;
+};
+
 // Builds the post's text block by block and divides it into segments, each a
 // whole forum post of its own.
 //
-// A block is a name line, "[CODE]", the lines of a file, one empty line and
-// "[/CODE]"; the post's text is UTF-8 with every line ended by CR LF.
+// A block is a name line, the lines of a file and one empty line, marked as
+// the post's format marks it (PostMarking); the post's text is UTF-8 with
+// every line ended by CR LF.
 //
 // By lines: a segment is closed after a block (never after the first) that
-// takes it over 10000 lines, so segments hold whole blocks.
+// takes it over 10000 lines as the BBCode post counts them, so that every
+// format divides after the same blocks; segments hold whole blocks.
 //
-// By characters (ForumLength): a segment holds whole blocks for as long as
-// the next block fits and is closed before the block that would not. A
-// block too long for an empty segment starts a segment of its own and is
-// divided at line ends into parts, each filling its segment; every part has
-// the block's form (its name line, "[CODE]", its lines, "[/CODE]"), the name
-// line of each further part followed by " (continued)", and the block's
-// empty line belongs to its last part, which shares its segment with the
-// blocks after it while they fit. A line too long for any segment is divided
-// at a character boundary. No segment is longer than the limit.
+// By characters (counted as the format's boards count them): a segment
+// holds whole blocks for as long as the next block fits and is closed
+// before the block that would not. A block too long for an empty segment
+// starts a segment of its own and is divided at line ends into parts, each
+// filling its segment; every part is marked as a whole block, the name line
+// of each further part followed by " (continued)", and the block's empty
+// line belongs to its last part, which shares its segment with the blocks
+// after it while they fit. A line too long for any segment is divided at a
+// character boundary. A post of more than one segment begins each with its
+// part line, "Part K of N", and a blank line, which count in the segment.
+// No segment is longer than the limit.
+//
+// The part lines' room is made as the post is built, for N of as many
+// digits as the numbering says; when N has other digits, Finish asks for
+// the post to be built again with the numbering it learnt:
+//
+//     PartNumbering numbering = PartNumbering::Guess(limit, bytes);
+//     for (;;) {
+//         PostDivider divider(limit, post, segments, lineCounts, format, numbering);
+//         ... the blocks ...
+//         if (divider.Finish()) break;
+//         numbering = divider.Next();
+//     }
 class PostDivider {
   public:
     // `post` is the text the blocks are added to: it is cleared first and
     // keeps its memory. `segments` and `lineCounts` receive each segment.
     PostDivider(PostLimit limit, std::string& post, std::vector<PostSegment>& segments,
-                std::vector<int>& lineCounts);
+                std::vector<int>& lineCounts, PostFormat format = PostFormat::kBbcode,
+                PartNumbering numbering = {});
 
-    // Adds the name line (UTF-8, without its line end) and "[CODE]". The
-    // caller then appends the block's lines to the post, each ended by CR LF,
-    // and calls EndBlock with their number.
-    void BeginBlock(std::string_view nameLine);
+    // Adds the block's name line (the name's own text, UTF-8, without its
+    // line end, marked as the format shows it) and the marks that open the
+    // block. The caller then appends the file's lines to the post, each
+    // ended by CR LF, and calls EndBlock with their number.
+    void BeginBlock(std::string_view name);
     void EndBlock(int lineCount);
 
-    // Keeps the last segment; a post whose last block closed a segment by
-    // lines ends there.
-    void Finish();
+    // Keeps the last segment and writes the part lines; a post whose last
+    // block closed a segment by lines ends there. False when the post must
+    // be built again, with Next() as its numbering.
+    bool Finish();
+    PartNumbering Next() const { return m_next; }
 
     // The blocks and parts of the post so far, in its order.
     const std::vector<PostPiece>& Pieces() const { return m_pieces; }
@@ -72,7 +110,8 @@ class PostDivider {
         std::size_t to = 0;
         bool endsInsideALine = false;
         bool last = false;
-        PostTextCount count;  // of its lines
+        bool continuesALine = false;  // the previous part ended inside its first line
+        PostTextCount count;          // of its lines
     };
     // How far lines fit into a room, and what they count.
     struct Fit {
@@ -80,22 +119,36 @@ class PostDivider {
         PostTextCount count;
     };
 
-    void EndBlockByLines(int blockLines);
+    void MarkLines();
+    void Indent(std::size_t begin);
+    void EndBlockByLines(int blockLines, int bbcodeLines);
     void EndBlockByCharacters(int blockLines);
     void DivideBlock();
     std::vector<Part> PartsOf(std::size_t contentBegin, std::size_t contentEnd,
                               std::size_t firstHeader, std::size_t furtherHeader) const;
+    std::size_t ContinuedIndent(const Part& part) const;
+    Fit Grow(std::size_t from, std::size_t end, std::size_t room) const;
     Fit FitLines(std::size_t from, std::size_t end, std::size_t room) const;
     Fit FitCharacters(std::size_t from, std::size_t end, std::size_t room) const;
     void Subtract(Fit& fit, std::size_t to) const;
     PostTextCount Count(std::size_t from, std::size_t to) const;
     std::size_t Length(std::size_t from, std::size_t to) const;
+    int LinesOf(std::string_view marks) const;
     void MakeRoom(std::size_t size);
     void CloseSegment(std::size_t end);
-    void StartSegment(std::size_t begin);
+    // `partLineWritten`: its part line is laid out already.
+    void StartSegment(std::size_t begin, bool partLineWritten = false);
+    // The part line's size for segment `number` (from 1); 0 without part lines.
+    std::size_t PartLineBytes(std::size_t number) const;
+    std::string PartLinePlaceholder(std::size_t number) const;
+    void WritePartLines();
     void AddPiece(std::size_t begin, std::size_t size, int lines, bool continued = false);
 
     PostLimit m_limit;
+    PostFormat m_format;
+    PostMarking m_marking;  // the block's marks, its fence as long as its lines need
+    PartNumbering m_numbering;
+    PartNumbering m_next;
     std::string& m_post;
     std::vector<PostSegment>& m_segments;
     std::vector<int>& m_lineCounts;
@@ -105,6 +158,10 @@ class PostDivider {
     std::size_t m_blockCount = 0;
     std::size_t m_segmentBegin = 0;
     int m_segmentLines = 0;
-    std::size_t m_segmentLength = 0;  // by ForumLength, with a limit in characters
+    int m_segmentBbcodeLines = 0;         // with the line limit: as the BBCode post counts them
+    bool m_segmentEmpty = true;           // no block or part in it yet, its part line aside
+    std::size_t m_segmentLength = 0;      // with a limit in characters, its part line with it
+    std::size_t m_undividedLength = 0;    // of all blocks whole, up to the limit and one more
+    std::vector<std::size_t> m_lineEnds;  // reused by Indent
     std::vector<PostPiece> m_pieces;
 };
