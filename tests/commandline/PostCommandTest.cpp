@@ -98,8 +98,30 @@ INSTANTIATE_TEST_SUITE_P(
             "ACharacterLimit", true, "PostLimit: 1000 characters\r\n", {"--limit", "1000"}, 0},
         EachSetting{
             "HiddenIdentifiers", true, "HideIdentifiers: yes\r\n", {"--hide-identifiers"}, 0},
-        EachSetting{"OneSegment", true, "PostLimit: 1000 characters\r\n", {"--limit", "1000"}, 3}),
+        EachSetting{"OneSegment", true, "PostLimit: 1000 characters\r\n", {"--limit", "1000"}, 3},
+        EachSetting{"Markdown", true, "PostFormat: markdown\r\n", {"--format", "markdown"}, 0},
+        EachSetting{"MarkdownIndented",
+                    false,
+                    "PostFormat: markdown-indented\r\n",
+                    {"--format", "markdown-indented", "--limit", "2000"},
+                    2}),
     [](const ::testing::TestParamInfo<EachSetting>& each) { return each.param.name; });
+
+// The format of the settings file, or of --format over it.
+TEST(PostCommand, MarksThePostInTheFormatAsked) {
+    TempFolder logs;
+    CopySamples(logs);
+    const SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder()) +
+                                                "PostFormat: markdown\r\n"};
+    const PostCommandResult fenced = RunPost({"--mode", "measuring-values", logs.File(kSampleLog)});
+    EXPECT_EQ(fenced.status, kPostMade);
+    EXPECT_NE(fenced.post.find("\n```\n"), std::string::npos);
+    EXPECT_EQ(fenced.post.find("[CODE]"), std::string::npos);
+    const PostCommandResult bbcode =
+        RunPost({"--mode", "measuring-values", "--format", "bbcode", logs.File(kSampleLog)});
+    EXPECT_NE(bbcode.post.find("\n[CODE]\n"), std::string::npos);
+    EXPECT_EQ(bbcode.post.find("```"), std::string::npos);
+}
 
 // Without options, the settings file's folder, limit and hiding count.
 TEST(PostCommand, TakesTheSettingsFilesFolderLimitAndHiding) {
