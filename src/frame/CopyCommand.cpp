@@ -49,6 +49,7 @@ void QuillaneFrame::ComposeAndReport() {
     request.measuringValues = m_measuringValues;
     request.limit = m_settings.GetPostLimit();
     request.hideIdentifiers = m_settings.HidesIdentifiers();
+    request.format = m_settings.GetPostFormat();
     const PressOutcome outcome = m_aggregator.Press(request, PutOnClipboard);
     failure_log::LogFailuresOf(outcome);
     if (outcome.result == PressResult::kNoValidVin) {
@@ -146,8 +147,10 @@ std::optional<int> QuillaneFrame::CopySegmentOfThePost(int segment) {
 // segment copied, as a press composes it; only a failure is reported.
 void QuillaneFrame::ChooseMap(const wxString& mapFile, bool chosen) {
     wxBusyCursor busy;
-    const PressOutcome outcome = m_aggregator.ChooseMap(
-        mapFile, chosen, m_settings.GetPostLimit(), m_settings.HidesIdentifiers(), PutOnClipboard);
+    const PressOutcome outcome =
+        m_aggregator.ChooseMap(mapFile, chosen, m_settings.GetPostLimit(),
+                               m_settings.HidesIdentifiers(), m_settings.GetPostFormat(),
+                               PutOnClipboard);
     failure_log::LogFailuresOf(outcome);
     if (outcome.result == PressResult::kNoValidVin) {
         // The post stays as it was, and so does the choice it was made with.

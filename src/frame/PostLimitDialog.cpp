@@ -1,6 +1,10 @@
 #include "PostLimitDialog.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -25,20 +29,52 @@ std::optional<PostLimit> TypedLimit(const wxString& typed) {
 
 }  // namespace
 
+namespace {
+
+const PostFormat kFormats[] = {PostFormat::kBbcode, PostFormat::kMarkdownFenced,
+                               PostFormat::kMarkdownIndented};
+
+}  // namespace
+
 const std::vector<PostLimitDialog::Preset>& PostLimitDialog::Presets() {
+    // The forum engines take "[CODE]" tags; the boards Markdown, indented
+    // where the old reddit shows no fences, fenced elsewhere.
     static const std::vector<Preset> presets{
-        {"vBulletin", 10000}, {"SMF", 20000},  {"Discourse", 32000},
-        {"phpBB", 60000},     {"MyBB", 65535},
+        {"vBulletin", "vBulletin", 10000, PostFormat::kBbcode},
+        {"SMF", "SMF", 20000, PostFormat::kBbcode},
+        {"Discourse", "Discourse", 32000, PostFormat::kBbcode},
+        {"phpBB", "phpBB", 60000, PostFormat::kBbcode},
+        {"MyBB", "MyBB", 65535, PostFormat::kBbcode},
+        {wxTRANSLATE("Reddit comment"), "RedditComment", 10000, PostFormat::kMarkdownIndented},
+        {wxTRANSLATE("Reddit post"), "RedditPost", 40000, PostFormat::kMarkdownIndented},
+        {wxTRANSLATE("Lemmy comment"), "LemmyComment", 10000, PostFormat::kMarkdownFenced},
+        {"Stack Exchange", "StackExchange", 30000, PostFormat::kMarkdownFenced},
+        {wxTRANSLATE("GitHub comment"), "GitHubComment", 65536, PostFormat::kMarkdownFenced},
+        {"Discord", "Discord", 2000, PostFormat::kMarkdownFenced},
+        {wxTRANSLATE("Discord, paid plan"), "DiscordPaid", 4000, PostFormat::kMarkdownFenced},
     };
     return presets;
 }
 
-PostLimitDialog::PostLimitDialog(wxWindow* parent, PostLimit current)
+wxString PostLimitDialog::FormatText(PostFormat format) {
+    switch (format) {
+        case PostFormat::kMarkdownFenced:
+            return _("Markdown, fenced");
+        case PostFormat::kMarkdownIndented:
+            return _("Markdown, indented");
+        case PostFormat::kBbcode:
+            break;
+    }
+    return _("[CODE] tags");
+}
+
+PostLimitDialog::PostLimitDialog(wxWindow* parent, PostLimit current, PostFormat currentFormat)
     : wxDialog(parent, wxID_ANY, _("Forum Post Limit"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "PostLimitDialog"),
-      m_limit(current) {
+      m_limit(current),
+      m_format(currentFormat) {
     CreateControls();
-    ShowCurrent(current);
+    ShowCurrent(current, currentFormat);
 }
 
 // Laid out by sizers, in the order of the keyboard's Tab: the choices, the
@@ -54,11 +90,13 @@ void PostLimitDialog::CreateControls() {
                           wxRB_GROUP, wxDefaultValidator, "PostLimitLines");
     column->Add(m_linesRadio, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     for (const Preset& preset : Presets()) {
-        auto* radio = new wxRadioButton(
-            this, wxID_ANY,
-            wxString::Format(_("%s: %s"), preset.engine, CharactersText(preset.characters)),
-            wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-            wxString("PostLimit") + preset.engine);
+        wxString label = wxString::Format(_("%s: %s"), wxGetTranslation(preset.label),
+                                          CharactersText(preset.characters));
+        if (preset.format != PostFormat::kBbcode) {
+            label += wxString::Format(_(", %s"), FormatText(preset.format));
+        }
+        auto* radio = new wxRadioButton(this, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
+                                        wxDefaultValidator, wxString("PostLimit") + preset.name);
         m_presetRadios.push_back(radio);
         column->Add(radio, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     }
@@ -73,6 +111,17 @@ void PostLimitDialog::CreateControls() {
                        wxDefaultValidator, "PostLimitNumber");
     otherRow->Add(m_numberField, wxSizerFlags().CentreVertical().Border(wxLEFT));
     column->Add(otherRow, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+    auto* formatRow = new wxBoxSizer(wxHORIZONTAL);
+    auto* formatLabel = new wxStaticText(this, wxID_ANY, _("&Format of the typed number:"));
+    formatRow->Add(formatLabel, wxSizerFlags().CentreVertical());
+    wxArrayString formats;
+    for (const PostFormat format : kFormats) {
+        formats.Add(FormatText(format));
+    }
+    m_formatChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, formats, 0,
+                                  wxDefaultValidator, "PostLimitFormat");
+    formatRow->Add(m_formatChoice, wxSizerFlags().CentreVertical().Border(wxLEFT));
+    column->Add(formatRow, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
 
     // Laid out with its text, so that the dialog has room for it, and then
     // emptied until a number is refused.
@@ -85,17 +134,21 @@ void PostLimitDialog::CreateControls() {
     m_message->SetLabel(wxString());
 
     SetAccessibleName(*m_numberField, _("Number of characters"));
+    SetAccessibleName(*m_formatChoice, _("Format of the typed number"));
     m_numberField->Bind(wxEVT_TEXT, &PostLimitDialog::OnNumberTyped, this);
+    m_formatChoice->Bind(wxEVT_CHOICE, &PostLimitDialog::OnNumberTyped, this);
 }
 
-void PostLimitDialog::ShowCurrent(PostLimit current) {
+void PostLimitDialog::ShowCurrent(PostLimit current, PostFormat format) {
+    const auto formatIndex = std::find(std::begin(kFormats), std::end(kFormats), format);
+    m_formatChoice->SetSelection(static_cast<int>(formatIndex - std::begin(kFormats)));
     if (current.InLines()) {
         m_linesRadio->SetValue(true);
         m_linesRadio->SetFocus();
         return;
     }
     for (size_t n = 0; n < Presets().size(); ++n) {
-        if (Presets()[n].characters == current.CharacterCount()) {
+        if (Presets()[n].characters == current.CharacterCount() && Presets()[n].format == format) {
             m_presetRadios[n]->SetValue(true);
             m_presetRadios[n]->SetFocus();
             return;
@@ -106,7 +159,7 @@ void PostLimitDialog::ShowCurrent(PostLimit current) {
     m_numberField->SetFocus();
 }
 
-// Typing a number chooses it.
+// Typing a number, or choosing its format, chooses it.
 void PostLimitDialog::OnNumberTyped(wxCommandEvent& event) {
     m_otherRadio->SetValue(true);
     event.Skip();
@@ -115,16 +168,19 @@ void PostLimitDialog::OnNumberTyped(wxCommandEvent& event) {
 bool PostLimitDialog::TransferDataFromWindow() {
     if (m_linesRadio->GetValue()) {
         m_limit = PostLimit::Lines();
+        m_format = PostFormat::kBbcode;
         return true;
     }
     for (size_t n = 0; n < Presets().size(); ++n) {
         if (m_presetRadios[n]->GetValue()) {
             m_limit = *PostLimit::Characters(Presets()[n].characters);
+            m_format = Presets()[n].format;
             return true;
         }
     }
     if (const auto typed = TypedLimit(m_numberField->GetValue())) {
         m_limit = *typed;
+        m_format = kFormats[std::max(0, m_formatChoice->GetSelection())];
         return true;
     }
     m_message->SetLabel(InvalidNumberText());

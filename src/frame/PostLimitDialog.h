@@ -4,29 +4,39 @@
 
 #include <vector>
 
+#include "post/PostFormat.h"
 #include "post/PostLimit.h"
 
+class wxChoice;
 class wxRadioButton;
 class wxStaticText;
 class wxTextCtrl;
 
-// Settings > Forum Post Limit...: how a post is divided, by 10000 lines or by
-// a number of characters, a forum engine's default or a number typed in.
-// OK takes a typed number only within the limit's range; otherwise the
-// dialog says so and stays open.
+// Settings > Forum Post Limit...: how a post is divided and marked, by 10000
+// lines in "[CODE]" tags, by a forum engine's or a board's limit of
+// characters in the marking it takes, or by a number typed in with a format
+// chosen beside it. OK takes a typed number only within the limit's range;
+// otherwise the dialog says so and stays open.
 class PostLimitDialog : public wxDialog {
   public:
-    PostLimitDialog(wxWindow* parent, PostLimit current);
+    PostLimitDialog(wxWindow* parent, PostLimit current,
+                    PostFormat currentFormat = PostFormat::kBbcode);
 
-    // The limit chosen, once the dialog was closed with OK.
+    // The limit and the format chosen, once the dialog was closed with OK.
     PostLimit Limit() const { return m_limit; }
+    PostFormat Format() const { return m_format; }
 
-    // A forum engine and its default limit, offered by name.
+    // A forum engine or a board, its limit and the marking it takes, offered
+    // by name; `name` is the window's name of its choice, "PostLimit" and it.
     struct Preset {
-        const char* engine;
+        const char* label;  // marked for translation where it holds words
+        const char* name;
         int characters;
+        PostFormat format;
     };
     static const std::vector<Preset>& Presets();
+    // The formats as the choice beside a typed number offers them.
+    static wxString FormatText(PostFormat format);
 
     // What a number that is not a limit is answered with, in the user's language.
     static wxString InvalidNumberText();
@@ -35,13 +45,15 @@ class PostLimitDialog : public wxDialog {
 
   private:
     void CreateControls();
-    void ShowCurrent(PostLimit current);
+    void ShowCurrent(PostLimit current, PostFormat format);
     void OnNumberTyped(wxCommandEvent& event);
 
     PostLimit m_limit;
+    PostFormat m_format;
     wxRadioButton* m_linesRadio = nullptr;
     std::vector<wxRadioButton*> m_presetRadios;
     wxRadioButton* m_otherRadio = nullptr;
     wxTextCtrl* m_numberField = nullptr;
+    wxChoice* m_formatChoice = nullptr;
     wxStaticText* m_message = nullptr;
 };

@@ -5,18 +5,19 @@
 #include "PostLimitDialog.h"
 #include "QuillaneFrame.h"
 
-// A chosen limit is saved with every other setting and applies from the
-// next press, which composes anew when it changed.
+// A chosen limit and format are saved with every other setting and apply
+// from the next press, which composes anew when either changed.
 void QuillaneFrame::OnForumPostLimit(wxCommandEvent& WXUNUSED(event)) {
-    PostLimitDialog dialog(this, m_settings.GetPostLimit());
+    PostLimitDialog dialog(this, m_settings.GetPostLimit(), m_settings.GetPostFormat());
     if (dialog.ShowModal() != wxID_OK) {
         return;
     }
-    const PostLimit chosen = dialog.Limit();
-    if (chosen != m_settings.GetPostLimit()) {
+    if (dialog.Limit() != m_settings.GetPostLimit() ||
+        dialog.Format() != m_settings.GetPostFormat()) {
         PostMustBeComposedAgain();
     }
-    m_settings.SetPostLimit(chosen);
+    m_settings.SetPostLimit(dialog.Limit());
+    m_settings.SetPostFormat(dialog.Format());
     SaveSettings(wxString::Format(
         _("Could not save the forum post limit in \"%s\". The limit is used until Tovrisk is "
           "closed."),

@@ -77,10 +77,9 @@ TEST_P(PostCommandForEachSetting, PrintsWhatItSavesAndSaysSo) {
     const wxString savedAs = " Saved as " + logs.File("ChannelMapsPost.txt");
     if (c.segment == 0) {
         EXPECT_EQ(result.post, saved);
-        EXPECT_TRUE(result.message == wxString::Format("%s%d lines printed.%s", found, lines,
-                                                       savedAs) ||
-                    result.message.StartsWith(wxString::Format("%s%d lines printed in ", found,
-                                                               lines)))
+        EXPECT_TRUE(
+            result.message == wxString::Format("%s%d lines printed.%s", found, lines, savedAs) ||
+            result.message.StartsWith(wxString::Format("%s%d lines printed in ", found, lines)))
             << result.message;
     } else {
         EXPECT_NE(saved.find(result.post), std::string::npos);
@@ -99,8 +98,30 @@ INSTANTIATE_TEST_SUITE_P(
             "ACharacterLimit", true, "PostLimit: 1000 characters\r\n", {"--limit", "1000"}, 0},
         EachSetting{
             "HiddenIdentifiers", true, "HideIdentifiers: yes\r\n", {"--hide-identifiers"}, 0},
-        EachSetting{"OneSegment", true, "PostLimit: 1000 characters\r\n", {"--limit", "1000"}, 3}),
+        EachSetting{"OneSegment", true, "PostLimit: 1000 characters\r\n", {"--limit", "1000"}, 3},
+        EachSetting{"Markdown", true, "PostFormat: markdown\r\n", {"--format", "markdown"}, 0},
+        EachSetting{"MarkdownIndented",
+                    false,
+                    "PostFormat: markdown-indented\r\n",
+                    {"--format", "markdown-indented", "--limit", "2000"},
+                    2}),
     [](const ::testing::TestParamInfo<EachSetting>& each) { return each.param.name; });
+
+// The format of the settings file, or of --format over it.
+TEST(PostCommand, MarksThePostInTheFormatAsked) {
+    TempFolder logs;
+    CopySamples(logs);
+    const SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder()) +
+                                                "PostFormat: markdown\r\n"};
+    const PostCommandResult fenced = RunPost({"--mode", "measuring-values", logs.File(kSampleLog)});
+    EXPECT_EQ(fenced.status, kPostMade);
+    EXPECT_NE(fenced.post.find("\n```\n"), std::string::npos);
+    EXPECT_EQ(fenced.post.find("[CODE]"), std::string::npos);
+    const PostCommandResult bbcode =
+        RunPost({"--mode", "measuring-values", "--format", "bbcode", logs.File(kSampleLog)});
+    EXPECT_NE(bbcode.post.find("\n[CODE]\n"), std::string::npos);
+    EXPECT_EQ(bbcode.post.find("```"), std::string::npos);
+}
 
 // Without options, the settings file's folder, limit and hiding count.
 TEST(PostCommand, TakesTheSettingsFilesFolderLimitAndHiding) {
@@ -184,6 +205,13 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesWhatIsWrong) {
     EXPECT_EQ(post.logFolder, wxString("/logs"));
     EXPECT_EQ(ParseCommandLine({"--post", "--limit", "60000", "s.txt"}).limit,
               PostLimit::Characters(60000));
+    EXPECT_EQ(post.format, std::nullopt) << "the settings' format";
+    for (const auto& [word, format] :
+         {std::pair{"bbcode", PostFormat::kBbcode},
+          std::pair{"markdown", PostFormat::kMarkdownFenced},
+          std::pair{"markdown-indented", PostFormat::kMarkdownIndented}}) {
+        EXPECT_EQ(ParseCommandLine({"--post", "--format", word, "s.txt"}).format, format) << word;
+    }
 
     const struct {
         std::vector<wxString> arguments;
@@ -200,6 +228,10 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesWhatIsWrong) {
         {{"--post", "--limit", "lots", "s.txt"}, "Unknown limit \"lots\""},
         {{"--post", "--segment", "two", "s.txt"}, "'two' is not a correct numeric value"},
         {{"--mode", "adaptations", "s.txt"}, "The option --mode needs --post."},
+        {{"--format", "markdown", "s.txt"}, "The option --format needs --post."},
+        {{"--post", "--format", "html", "s.txt"},
+         "Unknown format \"html\": the format is bbcode, markdown or markdown-indented."},
+        {{"--post", "--format", "Markdown", "s.txt"}, "Unknown format \"Markdown\""},
         {{"--post", "a.txt", "b.txt"}, "Unexpected parameter 'b.txt'"},
     };
     for (const auto& m : mistakes) {

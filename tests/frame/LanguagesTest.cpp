@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/accel.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 
@@ -21,6 +22,7 @@
 
 #include "FrameTesting.h"
 #include "Languages.h"
+#include "PostLimitDialog.h"
 #include "QuillaneFrame.h"
 #include "TempFolder.h"
 #include "UserLanguage.h"
@@ -117,6 +119,40 @@ TEST_P(InLanguage, EveryLabelShowsWholeAtTheDisplaysDpiAndALargerOne) {
         EXPECT_TRUE(englishAtLarger.count({first, second}))
             << first << " lies over " << second << " at the larger DPI";
     }
+}
+
+// The Forum Post Limit dialog in the language: every text whole inside it,
+// its message for a refused number too, and that message translated.
+TEST_P(InLanguage, TheForumPostLimitDialogShowsEveryTextWhole) {
+    UseLanguage(GetParam());
+    SettingsFileBesideExecutable settings{SettingsLineFor(Native("/data/Dovrel Logs/"))};
+    FrameUnderTest window;
+    PostLimitDialog dialog(&window.Frame(), PostLimit::Lines());
+    auto* number =
+        dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName("PostLimitNumber", &dialog));
+    ASSERT_NE(number, nullptr);
+    number->SetValue("999");
+    EXPECT_FALSE(dialog.TransferDataFromWindow());
+    const wxWindow* message = wxWindow::FindWindowByName("PostLimitMessage", &dialog);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetLabel(), PostLimitDialog::InvalidNumberText());
+    EXPECT_NE(message->GetLabel(), "Please type a whole number of characters from 1000 to 1000000.")
+        << "the message is not translated";
+    dialog.Show();
+    const wxRect inside(dialog.GetClientSize());
+    for (wxWindow* child : dialog.GetChildren()) {
+        if (child->GetLabel().empty() || !child->IsShown()) {
+            continue;
+        }
+        const wxRect rect = child->GetRect();
+        const wxSize best = MeasuredBestSize(*child);
+        const std::string what = "\"" + child->GetLabel().utf8_string() + "\"";
+        EXPECT_GE(rect.width, best.x) << what;
+        EXPECT_TRUE(inside.Contains(rect))
+            << what << " at " << rect.x << "," << rect.y << " " << rect.width << "x" << rect.height
+            << " in " << inside.width << "x" << inside.height;
+    }
+    dialog.Hide();
 }
 
 // The menu texts as the system's menu shows them, read from the native menu

@@ -280,6 +280,49 @@ TEST_F(ForumPostLimit, ChosenByKeyboardFromTheMenuAndSavedWithTheFolder) {
     EXPECT_EQ(settings.Content(), Settings());
 }
 
+// A board sets its limit and its format together; a typed number takes the
+// format chosen beside it; 10000 lines means BBCode again. The next press
+// composes in the format chosen.
+TEST_F(ForumPostLimit, ABoardSetsItsLimitAndFormatAndThePressFollows) {
+    wxTEST_DIALOG(OpenFromTheMenuByKeyboard(),
+                  ExpectPostLimitDialog(
+                      "SMF: 20000 characters",
+                      [](PostLimitDialog& dialog) { Choose(dialog, "PostLimitDiscord"); }, wxID_OK));
+    EXPECT_EQ(settings.Content(),
+              Settings("PostLimit: 2000 characters\r\nPostFormat: markdown\r\n"));
+    logs.WriteBytes("adpmap-01-" + std::string(fixtures::kVin) + ".csv",
+                    fixtures::JoinLines(fixtures::MapFileLines("01", 5)));
+    window.PickLogFile(logs.WriteBytes(
+        "scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(fixtures::kVin, {"01"}))));
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 1 matching files!").Optional(),
+                  ExpectMessageHolding("Lines copied").Optional());
+    const wxString pasted = ReadClipboardText();
+    EXPECT_TRUE(pasted.Contains("adpmap-01-" + std::string(fixtures::kVin) + ".csv\n```\n"))
+        << pasted;
+    EXPECT_FALSE(pasted.Contains("[CODE]")) << pasted;
+
+    wxTEST_DIALOG(OpenFromTheMenuByKeyboard(),
+                  ExpectPostLimitDialog(
+                      "Discord: 2000 characters, Markdown, fenced",
+                      [](PostLimitDialog& dialog) {
+                          ChildNamed<wxTextCtrl>(dialog, "PostLimitNumber").SetValue("25000");
+                          ChildNamed<wxChoice>(dialog, "PostLimitFormat").SetSelection(2);
+                      },
+                      wxID_OK));
+    EXPECT_EQ(settings.Content(),
+              Settings("PostLimit: 25000 characters\r\nPostFormat: markdown-indented\r\n"));
+    wxTEST_DIALOG(OpenFromTheMenuByKeyboard(),
+                  ExpectPostLimitDialog(
+                      "Another number of characters:",
+                      [](PostLimitDialog& dialog) {
+                          EXPECT_EQ(ChildNamed<wxChoice>(dialog, "PostLimitFormat").GetSelection(),
+                                    2);
+                          Choose(dialog, "PostLimitLines");
+                      },
+                      wxID_OK));
+    EXPECT_EQ(settings.Content(), Settings());
+}
+
 TEST_F(ForumPostLimit, HidingIsRememberedAcrossAStartAndAFolderChoice) {
     EXPECT_FALSE(window.Frame().GetMenuBar()->IsChecked(QuillaneFrame::ID_MENUITEM5));
     wxCommandEvent toggle(wxEVT_MENU, QuillaneFrame::ID_MENUITEM5);

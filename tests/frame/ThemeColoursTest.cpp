@@ -225,7 +225,7 @@ TEST_F(ThemeLabels, DISABLED_ForumPostLimitLabelsStandOutFromWhatIsBehindThem) {
             ++measured;
         }
     }
-    EXPECT_EQ(measured, 7);
+    EXPECT_EQ(measured, static_cast<int>(PostLimitDialog::Presets().size()) + 2);
     dialog.Hide();
 }
 

@@ -58,10 +58,10 @@ fi
 echo "theme | label | behind it | contrast"
 tr -d '\r' <"$report" | awk -F'|' '{ printf "%s | %s | %s | %.1f:1\n", $1, $2, $3, $4 }'
 runs=$(wc -l <"$report")
-# The two mode labels, the seven choices of the Forum Post Limit dialog and
-# the scan log's line, the list, the total, the saved line and a row's check
-# box (checked against unchecked) of Post Contents, under each of the two
-# themes.
-[[ $runs -eq 28 ]] || { echo "FAIL: $runs of 28 labels measured"; status=1; }
+# The two mode labels, the fourteen choices of the Forum Post Limit dialog
+# and the scan log's line, the list, the total, the saved line and a row's
+# check box (checked against unchecked) of Post Contents, under each of the
+# two themes.
+[[ $runs -eq 42 ]] || { echo "FAIL: $runs of 42 labels measured"; status=1; }
 [[ $status -eq 0 ]] && echo "PASS"
 exit $status

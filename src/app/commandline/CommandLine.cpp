@@ -33,6 +33,9 @@ void DescribeOptions(wxCmdLineParser& parser) {
                            "one in the settings)"),
                          PostLimit::kFewestCharacters, PostLimit::kMostCharacters,
                          LinesLimitName()));
+    parser.AddOption(wxEmptyString, "format",
+                     _("bbcode, markdown or markdown-indented (the default: the one in the "
+                       "settings)"));
     parser.AddSwitch(wxEmptyString, "hide-identifiers",
                      _("show the VIN's serial and the license plate as ******"));
     parser.AddOption(wxEmptyString, "segment",
@@ -149,7 +152,8 @@ CommandLineRequest ParseCommandLine(const std::vector<wxString>& arguments) {
     }
     if (!line.Found("post")) {
         // Options of the post without --post are a mistake, not ignored.
-        for (const char* option : {"mode", "log-folder", "limit", "hide-identifiers", "segment"}) {
+        for (const char* option :
+             {"mode", "log-folder", "limit", "format", "hide-identifiers", "segment"}) {
             if (line.Found(option)) {
                 return Usage(wxString::Format(_("The option --%s needs --post."), option));
             }
@@ -176,6 +180,14 @@ CommandLineRequest ParseCommandLine(const std::vector<wxString>& arguments) {
         request.limit = LimitNamed(value, mistake);
         if (!request.limit) {
             return Usage(mistake);
+        }
+    }
+    if (line.Found("format", &value)) {
+        request.format = Settings::ParsePostFormat(value);
+        if (!request.format) {
+            return Usage(wxString::Format(
+                _("Unknown format \"%s\": the format is bbcode, markdown or markdown-indented."),
+                value));
         }
     }
     request.hideIdentifiers = line.Found("hide-identifiers");

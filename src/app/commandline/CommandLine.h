@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "post/PostFormat.h"
 #include "post/PostLimit.h"
 
 // What Tovrisk is asked to do by its command line:
@@ -19,6 +20,7 @@ struct CommandLineRequest {
     std::optional<bool> measuringValues;
     std::optional<wxString> logFolder;
     std::optional<PostLimit> limit;
+    std::optional<PostFormat> format;
     bool hideIdentifiers = false;
     std::optional<long> segment;
     // For Kind::Usage: what was wrong, in the user's language; the usage text

@@ -30,6 +30,7 @@ struct PostSettings {
     PostLimit limit = PostLimit::Lines();
     bool hideIdentifiers = false;
     bool measuringValues = false;
+    PostFormat format = PostFormat::kBbcode;
 };
 
 PostSettings SettingsFor(const CommandLineRequest& request) {
@@ -41,6 +42,7 @@ PostSettings SettingsFor(const CommandLineRequest& request) {
     settings.limit = request.limit.value_or(file.GetPostLimit());
     settings.hideIdentifiers = request.hideIdentifiers || file.HidesIdentifiers();
     settings.measuringValues = request.measuringValues.value_or(false);
+    settings.format = request.format.value_or(file.GetPostFormat());
     return settings;
 }
 
@@ -108,6 +110,7 @@ PostCommandResult RunPostCommand(const CommandLineRequest& request) {
     press.measuringValues = settings.measuringValues;
     press.limit = settings.limit;
     press.hideIdentifiers = settings.hideIdentifiers;
+    press.format = settings.format;
     press.segment = SegmentIndexOf(request);
     CopyRun run;
     const PressOutcome outcome = run.Press(press);
