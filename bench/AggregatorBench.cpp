@@ -251,7 +251,8 @@ void Composition_PressWithoutOneMap(benchmark::State& state) {
     FileAggregator2 aggregator;
     const PressRequest press = OurPress(f.log, folder);
     aggregator.Press(press, PutOnClipboard);
-    aggregator.ChooseMap(f.maps[kMapLeftOut], false, PostLimit::Lines(), false, PutOnClipboard);
+    aggregator.ChooseMap(f.maps[kMapLeftOut], false, PostLimit::Lines(), false, PostFormat::kBbcode,
+                         PutOnClipboard);
     for (auto _ : state) {
         benchmark::DoNotOptimize(aggregator.Press(press, PutOnClipboard));
     }
@@ -276,12 +277,13 @@ void Composition_UncheckOneMap(benchmark::State& state) {
     aggregator.Press(OurPress(f.log, f.folder.FolderWithSeparator()), PutOnClipboard);
     int maps = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            aggregator.ChooseMap(map, false, PostLimit::Lines(), false, PutOnClipboard));
+        benchmark::DoNotOptimize(aggregator.ChooseMap(map, false, PostLimit::Lines(), false,
+                                                      PostFormat::kBbcode, PutOnClipboard));
         state.PauseTiming();
         const int inPost = MapsInPostWithout(aggregator, f);
         maps = maps < 0 ? maps : inPost;
-        aggregator.ChooseMap(map, true, PostLimit::Lines(), false, PutOnClipboard);
+        aggregator.ChooseMap(map, true, PostLimit::Lines(), false, PostFormat::kBbcode,
+                             PutOnClipboard);
         state.ResumeTiming();
     }
     ReportMapsInPost(state, maps);

@@ -218,7 +218,8 @@ TEST_F(Press, ContentsAreTheBlocksOfThePostWithTheirPartsAddedUp) {
 
     // The middle map left out: its row stays, without segment or lines.
     const PressOutcome chosen =
-        run.ChooseMap(logs.File(MapName("17")), false, *PostLimit::Characters(1000), false, sink);
+        run.ChooseMap(logs.File(MapName("17")), false, *PostLimit::Characters(1000), false,
+                      PostFormat::kBbcode, sink);
     EXPECT_EQ(chosen.result, PressResult::kComposed);
     EXPECT_EQ(chosen.mapsFound, 3);
     EXPECT_EQ(chosen.mapsLeftOut, 1);
@@ -235,18 +236,20 @@ TEST_F(Press, ContentsAreTheBlocksOfThePostWithTheirPartsAddedUp) {
 // longer names the car composes nothing and keeps the choice and the post.
 TEST_F(Press, AChoiceOfMapsHoldsForTheLogAndModeOfItsPost) {
     WriteCar(5);
-    EXPECT_EQ(run.ChooseMap(logs.File(MapName("01")), false, PostLimit::Lines(), false).result,
+    EXPECT_EQ(run.ChooseMap(logs.File(MapName("01")), false, PostLimit::Lines(), false,
+                            PostFormat::kBbcode)
+                  .result,
               PressResult::kNoMatchingMap)
         << "no post to compose again yet";
     PressWith(PostLimit::Lines());
-    run.ChooseMap(logs.File(MapName("01")), false, PostLimit::Lines(), false);
+    run.ChooseMap(logs.File(MapName("01")), false, PostLimit::Lines(), false, PostFormat::kBbcode);
     EXPECT_EQ(PressWith(PostLimit::Lines()).mapsLeftOut, 1) << "the same log and mode";
     const std::string without = PostFile();
 
     logs.WriteBytes("scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(fixtures::kOtherVin,
                                                                            {"01", "17", "19"})));
-    const PressOutcome other =
-        run.ChooseMap(logs.File(MapName("17")), false, PostLimit::Lines(), false, sink);
+    const PressOutcome other = run.ChooseMap(logs.File(MapName("17")), false, PostLimit::Lines(),
+                                             false, PostFormat::kBbcode, sink);
     EXPECT_EQ(other.result, PressResult::kNoValidVin);
     EXPECT_TRUE(handed.empty());
     EXPECT_EQ(PostFile(), without);

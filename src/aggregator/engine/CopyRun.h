@@ -47,14 +47,10 @@ class CopyRun {
     // `mapFile` left out (`chosen` false) or put back, divided and hidden as
     // given; saved and its first segment handed to `sink`. kNoValidVin, with
     // the post and the choice as they were, when the log no longer names the
-    // post's car; kNoMatchingMap before any post.
-    // The post keeps the format it is given, BBCode unless told.
+    // post's car; kNoMatchingMap before any post. The post is marked in
+    // `format`, as the press's was.
     PressOutcome ChooseMap(const wxString& mapFile, bool chosen, PostLimit limit,
-                           bool hideIdentifiers, PostFormat format = PostFormat::kBbcode,
-                           const SegmentSink& sink = {});
-    // The same in BBCode, for a caller that gives a sink and no format.
-    PressOutcome ChooseMap(const wxString& mapFile, bool chosen, PostLimit limit,
-                           bool hideIdentifiers, const SegmentSink& sink);
+                           bool hideIdentifiers, PostFormat format, const SegmentSink& sink = {});
     // Hands segment `index` (from 0) of the last post to `sink`, saving first
     // a post that could not be saved before (held open by another program,
     // say). Remembered as the segment copied last when the sink took it.

@@ -34,11 +34,6 @@ PressOutcome CopyRun::Press(const PressRequest& request, const SegmentSink& sink
 }
 
 PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, PostLimit limit,
-                                bool hideIdentifiers, const SegmentSink& sink) {
-    return ChooseMap(mapFile, chosen, limit, hideIdentifiers, PostFormat::kBbcode, sink);
-}
-
-PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, PostLimit limit,
                                 bool hideIdentifiers, PostFormat format, const SegmentSink& sink) {
     PressOutcome outcome;
     if (m_composed.mapFiles.empty()) {
