@@ -125,12 +125,13 @@ int Generate(const std::string& size, const std::string& folder) {
 // composition's time shows its parts: the text, the save and the copy made
 // while the system writes the post to the disk ("save" is the save's own
 // time, the copy's taken off).
-void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers) {
+void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers, PostFormat format) {
     const wxString log = wxString::FromUTF8(ReadInputs(folder).front());
     const wxString logFolder = wxString::FromUTF8(Separated(folder));
     const auto start = Clock::now();
     FileAggregator2 aggregator;
     PressRequest request = RequestFor(log, logFolder, true, limit, hideIdentifiers);
+    request.format = format;
     Clock::time_point vin = start;
     Clock::time_point discovery = start;
     Clock::time_point text = start;
@@ -163,10 +164,11 @@ void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers) {
     const double copy = Milliseconds(copyStart, copyEnd);
     std::printf(
         "vin=%.1f discovery=%.1f text=%.1f save=%.1f copy=%.1f compose=%.1f total=%.1f"
-        " lines=%d segments=%zu\n",
+        " lines=%d segments=%zu postBytes=%zu\n",
         Milliseconds(start, vin), Milliseconds(vin, discovery), Milliseconds(discovery, text),
         Milliseconds(text, composed) - copy, copy, Milliseconds(discovery, composed),
-        Milliseconds(start, composed), lines, aggregator.m_segments.size());
+        Milliseconds(start, composed), lines, aggregator.m_segments.size(),
+        aggregator.PostBytes().size());
 }
 
 // Fails when nothing is found, so that the row never times an empty search.
@@ -229,11 +231,13 @@ int main(int argc, char** argv) {
         return Generate(argv[2], argv[3]);
     }
     if (argc != 3) {
-        std::fprintf(stderr,
-                     "usage: %s generate large|typical|large-post|large-files FOLDER"
-                     " | ours|ours-hidden|ours-charsN|straightforward|floor|floor-atomic|newest"
-                     "|floor-newest FOLDER\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s generate large|typical|large-post|large-files FOLDER"
+            " | ours|ours-hidden|ours-markdown|ours-markdown-indented|ours-charsN|straightforward"
+            "|floor|floor-atomic|newest"
+            "|floor-newest FOLDER\n",
+            argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
@@ -248,7 +252,8 @@ int main(int argc, char** argv) {
     }
     const std::string byCharacters = "ours-chars";
     std::optional<PostLimit> limit;
-    if (mode == "ours" || mode == "ours-hidden" || mode == "straightforward" || mode == "newest") {
+    if (mode == "ours" || mode == "ours-hidden" || mode == "ours-markdown" ||
+        mode == "ours-markdown-indented" || mode == "straightforward" || mode == "newest") {
         limit = PostLimit::Lines();
     } else if (mode.rfind(byCharacters, 0) == 0) {
         limit = PostLimit::Characters(std::atol(mode.c_str() + byCharacters.size()));
@@ -277,7 +282,10 @@ int main(int argc, char** argv) {
     } else if (mode == "newest") {
         status = Newest(folder);
     } else {
-        Ours(folder, *limit, mode == "ours-hidden");
+        const PostFormat format = mode == "ours-markdown"            ? PostFormat::kMarkdownFenced
+                                  : mode == "ours-markdown-indented" ? PostFormat::kMarkdownIndented
+                                                                     : PostFormat::kBbcode;
+        Ours(folder, *limit, mode == "ours-hidden", format);
     }
     window->Destroy();
     wxTheApp->OnExit();

@@ -164,6 +164,23 @@ def newest_and_hidden(prefix, m, listing):
              hidden["compose"] / ours["compose"], "<= 1.2x")]
 
 
+# The post in Markdown against the BBCode post, in the same alternating runs:
+# fenced as a whole press, indented per byte of post (its lines are four
+# spaces longer), each first press's composition.
+def markdown_rows(m):
+    ours, fenced, indented = m["ours"], m["ours-markdown"], m["ours-markdown-indented"]
+    per_byte = (indented["compose"] / ours["compose"]) / (
+        indented["postBytes"].median / ours["postBytes"].median)
+    return [("5 cold first press, large, in Markdown, fenced, vs BBCode",
+             f"{fenced['total'].ms()}, compose {fenced['compose']}",
+             f"{ours['total'].ms()}, compose {ours['compose']}",
+             fenced["total"] / ours["total"], "<= 1.1x"),
+            (f"5 cold composition, large, in Markdown, indented "
+             f"({indented['postBytes'].median / 1e6:.1f} MB against "
+             f"{ours['postBytes'].median / 1e6:.1f} MB), vs BBCode per byte of post",
+             indented["compose"].ms(), ours["compose"].ms(), per_byte, "<= 1.1x")]
+
+
 # Ten times the post and ten times the files of the large folder, each
 # measured in turns with the large folder itself, so that the ratios set side
 # by side met the same disk. A run of the tenfold post writes and flushes
@@ -236,8 +253,8 @@ if windows:
 else:
     characters = [mode for mode, _ in by_characters]
     large = measure(root / "large",
-                    ["ours", "ours-hidden", "newest", "floor-newest", *characters, "floor",
-                     "floor-atomic", "straightforward"])
+                    ["ours", "ours-hidden", "ours-markdown", "ours-markdown-indented", "newest",
+                     "floor-newest", *characters, "floor", "floor-atomic", "straightforward"])
     typical = measure(root / "typical", ["ours", *characters, "floor", "floor-atomic"])
     for name, m, target in (("large (50,000 files, 420,324 lines)", large, 1.25),
                             ("typical (5,000 files, 10,616 lines)", typical, 1.25)):
@@ -266,6 +283,7 @@ else:
                  ours["total"].ms(), straight["total"].ms(),
                  straight["total"] / ours["total"], ">= 20x slower"))
     rows += newest_and_hidden("5 cold", large, "readdir, fstatat of each")
+    rows += markdown_rows(large)
     for size, name, detail in tenfold:
         rows += tenfold_rows(size, name, detail)
 
