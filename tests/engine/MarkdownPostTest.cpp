@@ -55,6 +55,7 @@ class MarkdownPost : public ::testing::Test {
     CopyRun run;
 };
 
+#ifndef __WINDOWS__
 // Lines that Markdown would read as marks of its own, or lose, outside code.
 const std::vector<std::vector<std::string>> kTrickyFiles = {
     {"\tafter a tab", "a\tb\t", "    \tfour spaces and a tab", "\t"},
@@ -96,8 +97,6 @@ std::string WithoutEdgeBlankLines(const std::vector<std::string>& lines) {
     }
     return LinesText({lines.begin() + first, lines.begin() + last});
 }
-
-#ifndef __WINDOWS__
 
 std::vector<commonmark::Element> Rendered(const std::string& markdown) {
     const std::optional<std::string> html = commonmark::ToHtml(markdown);
