@@ -22,6 +22,7 @@ as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/n
 dpkg -s tovrisk | grep -q "^Status: install ok installed" || fail "not installed"
 
 for file in /usr/bin/tovrisk /usr/share/tovrisk/help/quick-help.html \
+            /usr/share/tovrisk/help/markdown-post.png \
             /usr/share/applications/tovrisk.desktop \
             /usr/share/icons/hicolor/48x48/apps/tovrisk.png \
             /usr/share/icons/hicolor/256x256/apps/tovrisk.png; do

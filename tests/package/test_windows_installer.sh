@@ -55,7 +55,7 @@ fi
 txt_default_before=$(txt_default)
 echo "== install: $(basename "$setup") ($(stat -c %s "$setup") bytes)"
 timeout 120 "$wine_exec" "$setup" /S >"$work/install.log" 2>&1 || fail "the silent install failed"
-for file in tovrisk.exe tovrisk.installed help/quick-help.html uninstall.exe; do
+for file in tovrisk.exe tovrisk.installed help/quick-help.html help/markdown-post.png uninstall.exe; do
     [[ -f $install_dir/$file ]] || fail "$install_dir_win\\$file is missing"
 done
 echo "installed into $install_dir_win: $(cd "$install_dir" && find . -type f | sort | tr '\n' ' ')"
