@@ -24,11 +24,6 @@ PressRequest OurPress(const wxString& log, const wxString& folder) {
     return RequestFor(log, folder, true);
 }
 
-// The system clipboard, where the window's segments go.
-bool PutOnClipboard(std::string segmentBytes) {
-    return PutPostTextOnClipboard(std::move(segmentBytes));
-}
-
 constexpr int kFolderFiles = 50000;
 constexpr int kFilesOfTheCar = 2000;
 constexpr int kAddresses = 40;
@@ -250,11 +245,11 @@ void Composition_PressWithoutOneMap(benchmark::State& state) {
     const wxString folder = f.folder.FolderWithSeparator();
     FileAggregator2 aggregator;
     const PressRequest press = OurPress(f.log, folder);
-    aggregator.Press(press, PutOnClipboard);
+    aggregator.Press(press, PutPostTextOnClipboard);
     aggregator.ChooseMap(f.maps[kMapLeftOut], false, PostLimit::Lines(), false, PostFormat::kBbcode,
-                         PutOnClipboard);
+                         PutPostTextOnClipboard);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(aggregator.Press(press, PutOnClipboard));
+        benchmark::DoNotOptimize(aggregator.Press(press, PutPostTextOnClipboard));
     }
     ReportMapsInPost(state, MapsInPostWithout(aggregator, f));
 }
@@ -274,16 +269,16 @@ void Composition_UncheckOneMap(benchmark::State& state) {
     CompositionFolder& f = Composition();
     const wxString& map = f.maps[kMapLeftOut];
     FileAggregator2 aggregator;
-    aggregator.Press(OurPress(f.log, f.folder.FolderWithSeparator()), PutOnClipboard);
+    aggregator.Press(OurPress(f.log, f.folder.FolderWithSeparator()), PutPostTextOnClipboard);
     int maps = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(aggregator.ChooseMap(map, false, PostLimit::Lines(), false,
-                                                      PostFormat::kBbcode, PutOnClipboard));
+                                                      PostFormat::kBbcode, PutPostTextOnClipboard));
         state.PauseTiming();
         const int inPost = MapsInPostWithout(aggregator, f);
         maps = maps < 0 ? maps : inPost;
         aggregator.ChooseMap(map, true, PostLimit::Lines(), false, PostFormat::kBbcode,
-                             PutOnClipboard);
+                             PutPostTextOnClipboard);
         state.ResumeTiming();
     }
     ReportMapsInPost(state, maps);

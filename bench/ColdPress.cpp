@@ -157,8 +157,7 @@ void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers, Post
                 break;
         }
     };
-    const PressOutcome outcome = aggregator.Press(
-        request, [](std::string bytes) { return PutPostTextOnClipboard(std::move(bytes)); });
+    const PressOutcome outcome = aggregator.Press(request, PutPostTextOnClipboard);
     const int lines = outcome.segmentLines;
     const auto composed = Clock::now();
     const double copy = Milliseconds(copyStart, copyEnd);

@@ -21,11 +21,6 @@ wxString Number(int value) {
     return wxString::Format("%d", value);
 }
 
-// The system clipboard, where the window's segments go.
-bool PutOnClipboard(std::string segmentBytes) {
-    return PutPostTextOnClipboard(std::move(segmentBytes));
-}
-
 }  // namespace
 
 void QuillaneFrame::OnCopy(wxCommandEvent& WXUNUSED(event)) {
@@ -50,7 +45,7 @@ void QuillaneFrame::ComposeAndReport() {
     request.limit = m_settings.GetPostLimit();
     request.hideIdentifiers = m_settings.HidesIdentifiers();
     request.format = m_settings.GetPostFormat();
-    const PressOutcome outcome = m_aggregator.Press(request, PutOnClipboard);
+    const PressOutcome outcome = m_aggregator.Press(request, PutPostTextOnClipboard);
     failure_log::LogFailuresOf(outcome);
     if (outcome.result == PressResult::kNoValidVin) {
         Report(NoValidVin(), kFailedCaption);
@@ -132,7 +127,7 @@ void QuillaneFrame::RepeatAndReport() {
 // count is returned.
 std::optional<int> QuillaneFrame::CopySegmentOfThePost(int segment) {
     const SegmentCopy copy = m_aggregator.CopySegmentTo(
-        segment < 0 ? SIZE_MAX : static_cast<size_t>(segment), PutOnClipboard);
+        segment < 0 ? SIZE_MAX : static_cast<size_t>(segment), PutPostTextOnClipboard);
     failure_log::LogFailuresOf(copy);
     if (copy.handOver == HandOver::kUnavailable) {
         ReportClipboardUnavailable();
@@ -147,10 +142,9 @@ std::optional<int> QuillaneFrame::CopySegmentOfThePost(int segment) {
 // segment copied, as a press composes it; only a failure is reported.
 void QuillaneFrame::ChooseMap(const wxString& mapFile, bool chosen) {
     wxBusyCursor busy;
-    const PressOutcome outcome =
-        m_aggregator.ChooseMap(mapFile, chosen, m_settings.GetPostLimit(),
-                               m_settings.HidesIdentifiers(), m_settings.GetPostFormat(),
-                               PutOnClipboard);
+    const PressOutcome outcome = m_aggregator.ChooseMap(
+        mapFile, chosen, m_settings.GetPostLimit(), m_settings.HidesIdentifiers(),
+        m_settings.GetPostFormat(), PutPostTextOnClipboard);
     failure_log::LogFailuresOf(outcome);
     if (outcome.result == PressResult::kNoValidVin) {
         // The post stays as it was, and so does the choice it was made with.
