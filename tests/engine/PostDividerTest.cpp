@@ -93,6 +93,14 @@ struct Block {
     std::vector<std::string> lines;
 };
 
+std::string Joined(const std::vector<std::string>& lines, const std::string& before = "") {
+    std::string text;
+    for (const std::string& line : lines) {
+        text += before + line + "\r\n";
+    }
+    return text;
+}
+
 struct Post {
     std::string text;
     std::vector<PostSegment> segments;
@@ -102,10 +110,16 @@ struct Post {
     }
 };
 
+// The size the divider is told of a block's lines before they come, from
+// their size: as a file's bytes, none, or a guess wide of the mark.
+using SizeTold = std::size_t (*)(std::size_t bytes);
+
 // Divides as the composer does: built again while the part lines ask for
-// room for another count of digits, from a numbering of none.
+// room for another count of digits, from a numbering of none; each block's
+// size told first where `told` is given.
 Post Divide(PostLimit limit, const std::vector<Block>& blocks,
-            PostFormat format = PostFormat::kBbcode) {
+            PostFormat format = PostFormat::kBbcode, SizeTold told = nullptr,
+            std::vector<PostPiece>* pieces = nullptr) {
     Post post;
     PartNumbering numbering;
     for (int pass = 0;; ++pass) {
@@ -113,12 +127,17 @@ Post Divide(PostLimit limit, const std::vector<Block>& blocks,
         PostDivider divider(limit, post.text, post.segments, post.lineCounts, format, numbering);
         for (const Block& block : blocks) {
             divider.BeginBlock(block.name);
-            for (const std::string& line : block.lines) {
-                post.text += line + "\r\n";
+            const std::string lines = Joined(block.lines);
+            if (told != nullptr) {
+                divider.ExpectLines(told(lines.size()));
             }
+            post.text += lines;
             divider.EndBlock(static_cast<int>(block.lines.size()));
         }
         if (divider.Finish()) {
+            if (pieces != nullptr) {
+                *pieces = divider.Pieces();
+            }
             return post;
         }
         numbering = divider.Next();
@@ -199,14 +218,6 @@ std::vector<Part> PartsOf(const std::string& segment, PostFormat format = PostFo
         parts.push_back(part);
     }
     return parts;
-}
-
-std::string Joined(const std::vector<std::string>& lines, const std::string& before = "") {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += before + line + "\r\n";
-    }
-    return text;
 }
 
 // The fence of a block of these lines: one longer than their longest run
@@ -610,3 +621,48 @@ TEST(PostDivision, ByLinesAsBeforeWholeBlocksClosedPastTenThousand) {
 }
 
 }  // namespace
+
+// Told each file's size before its lines, as the composer tells it, the
+// divider may begin the next segment ahead of a block; whether the size is
+// right, far too small or far too large, the post is the same to the byte.
+TEST(PostDivision, TheSizeToldAheadOfABlockChangesNothing) {
+    const SizeTold guesses[] = {
+        [](std::size_t bytes) { return bytes; },
+        [](std::size_t) { return std::size_t{0}; },
+        [](std::size_t bytes) { return bytes / 3; },
+        [](std::size_t bytes) { return 3 * bytes + 5000; },
+    };
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        PostGenerator generate(seed);
+        const auto limit = static_cast<long>(generate.Between(1000, 12000));
+        std::vector<Block> blocks{generate.MakeBlock(kLogName, generate.Between(0, 60), 90)};
+        for (std::size_t n = 0, maps = generate.Between(5, 60); n < maps; ++n) {
+            blocks.push_back(generate.MakeBlock(MapName(n), generate.Between(0, 200), 80));
+        }
+        for (const PostFormat format : kFormats) {
+            std::vector<PostPiece> untoldPieces;
+            const Post untold =
+                Divide(*PostLimit::Characters(limit), blocks, format, nullptr, &untoldPieces);
+            for (std::size_t g = 0; g < std::size(guesses); ++g) {
+                SCOPED_TRACE(FormatName(format) + ", guess " + std::to_string(g));
+                std::vector<PostPiece> pieces;
+                const Post told =
+                    Divide(*PostLimit::Characters(limit), blocks, format, guesses[g], &pieces);
+                EXPECT_EQ(told.text, untold.text);
+                ASSERT_EQ(told.segments.size(), untold.segments.size());
+                for (std::size_t n = 0; n < told.segments.size(); ++n) {
+                    EXPECT_EQ(told.segments[n].begin, untold.segments[n].begin);
+                    EXPECT_EQ(told.segments[n].size, untold.segments[n].size);
+                }
+                EXPECT_EQ(told.lineCounts, untold.lineCounts);
+                ASSERT_EQ(pieces.size(), untoldPieces.size());
+                for (std::size_t n = 0; n < pieces.size(); ++n) {
+                    EXPECT_EQ(pieces[n].begin, untoldPieces[n].begin);
+                    EXPECT_EQ(pieces[n].size, untoldPieces[n].size);
+                    EXPECT_EQ(pieces[n].segment, untoldPieces[n].segment);
+                }
+            }
+        }
+    }
+}

@@ -68,6 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             PostFormat::kBbcode, numbering);
         for (const Block& block : blocks) {
             divider.BeginBlock(block.name);
+            // The size told ahead of the lines, as the composer tells a
+            // file's: now right, now half or one and a half of it.
+            divider.ExpectLines(block.lines.size() * (1 + block.name.size() % 3) / 2);
             post += block.lines;
             divider.EndBlock(
                 static_cast<int>(std::count(block.lines.begin(), block.lines.end(), '\n')));

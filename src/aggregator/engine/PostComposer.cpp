@@ -68,8 +68,10 @@ class PostBuilder : public PostOutput {
     const std::vector<PostPiece>& Pieces() const { return m_divider.Pieces(); }
 
     // Makes room for the file's text, growing at least twofold when the
-    // estimate for the whole post was short.
+    // estimate for the whole post was short, and lets the divider place the
+    // block before its lines arrive.
     void Expect(size_t bytes) override {
+        m_divider.ExpectLines(bytes);
         const size_t needed = utf8.size() + PostRoomFor(bytes);
         if (needed > utf8.capacity()) {
             ReserveLargeTextAhead(utf8, std::max(needed, 2 * utf8.capacity()), m_faulter);

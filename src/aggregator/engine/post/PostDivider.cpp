@@ -141,6 +141,23 @@ void PostDivider::AppendLines(const char* bytes, std::size_t size, int lines) {
     m_linesIndented = true;
 }
 
+void PostDivider::ExpectLines(std::size_t bytes) {
+    if (m_limit.InLines() || m_numbering.m_digits == 0 || m_segment.empty) {
+        return;
+    }
+    // A file's bytes count about as many characters: more where a line ends
+    // in LF alone or a character is escaped, fewer only where it is not in
+    // UTF-8 or not ASCII. A guess that proves wrong costs a move, no more.
+    const std::size_t guess = Length(m_blockBegin, m_post.size()) + bytes;
+    if (m_segment.length + guess <= static_cast<std::size_t>(m_limit.CharacterCount())) {
+        return;
+    }
+    m_segmentBefore = m_segment;
+    CloseSegment(m_blockBegin);
+    StartSegment(m_blockBegin);
+    m_startedAhead = true;
+}
+
 // Puts four spaces before each line from `begin` on, in place: the lines
 // move towards the end, last line first.
 void PostDivider::Indent(std::size_t begin) {
@@ -169,10 +186,10 @@ void PostDivider::Indent(std::size_t begin) {
 
 void PostDivider::EndBlockByLines(int blockLines, int bbcodeLines) {
     AddPiece(m_blockBegin, m_post.size() - m_blockBegin, blockLines);
-    m_segmentLines += blockLines;
-    m_segmentBbcodeLines += bbcodeLines;
-    m_segmentEmpty = false;
-    if (!m_firstBlock && m_segmentBbcodeLines > PostLimit::kLines) {
+    m_segment.lines += blockLines;
+    m_segment.bbcodeLines += bbcodeLines;
+    m_segment.empty = false;
+    if (!m_firstBlock && m_segment.bbcodeLines > PostLimit::kLines) {
         CloseSegment(m_post.size());
         StartSegment(m_post.size());
     }
@@ -187,14 +204,20 @@ void PostDivider::EndBlockByCharacters(int blockLines) {
                                    ? std::min(Length(m_blockBegin, m_post.size()), limit + 1)
                                    : limit + 1;
     m_undividedLength = std::min(m_undividedLength + length, limit + 1);
-    if (m_segmentLength + length <= limit) {
+    if (m_startedAhead) {
+        m_startedAhead = false;
+        if (m_segmentBefore.length + length <= limit) {
+            ReturnToSegmentBefore();
+        }
+    }
+    if (m_segment.length + length <= limit) {
         AddPiece(m_blockBegin, blockBytes, blockLines);
-        m_segmentLength += length;
-        m_segmentLines += blockLines;
-        m_segmentEmpty = false;
+        m_segment.length += length;
+        m_segment.lines += blockLines;
+        m_segment.empty = false;
         return;
     }
-    if (!m_segmentEmpty) {
+    if (!m_segment.empty) {
         CloseSegment(m_blockBegin);
         // A block that fits no segment is laid out anew with its part lines:
         // its segment's part line is made then, and the block is moved once.
@@ -205,18 +228,18 @@ void PostDivider::EndBlockByCharacters(int blockLines) {
             return;
         }
     }
-    if (m_segmentLength + length <= limit) {
+    if (m_segment.length + length <= limit) {
         AddPiece(m_blockBegin, blockBytes, blockLines);
-        m_segmentLength += length;
-        m_segmentLines += blockLines;
-        m_segmentEmpty = false;
+        m_segment.length += length;
+        m_segment.lines += blockLines;
+        m_segment.empty = false;
         return;
     }
     DivideBlock(0);
 }
 
 bool PostDivider::Finish() {
-    if (!m_segmentEmpty || m_segments.empty()) {
+    if (!m_segment.empty || m_segments.empty()) {
         CloseSegment(m_post.size());
     }
     if (m_limit.InLines()) {
@@ -329,11 +352,11 @@ void PostDivider::DivideBlock(std::size_t firstPartLine) {
                           (part.endsInsideALine ? 1 : 0) +
                           LinesOf(part.last ? m_marking.End() : m_marking.Close());
         AddPiece(begin, end - begin, lines, n > 0);
-        m_segmentLines += lines;
-        m_segmentEmpty = false;
+        m_segment.lines += lines;
+        m_segment.empty = false;
         if (part.last) {
-            m_segmentLength += (n == 0 ? firstLength : furtherLength) + ContinuedIndent(part) +
-                               part.count.length + m_marking.Length(m_marking.End());
+            m_segment.length += (n == 0 ? firstLength : furtherLength) + ContinuedIndent(part) +
+                                part.count.length + m_marking.Length(m_marking.End());
         } else {
             CloseSegment(end);
         }
@@ -355,7 +378,7 @@ std::vector<PostDivider::Part> PostDivider::PartsOf(std::size_t contentBegin,
     for (std::size_t n = 0;; ++n) {
         // The first part's segment holds its part line already.
         const std::size_t before = n == 0
-                                       ? m_segmentLength + firstHeader
+                                       ? m_segment.length + firstHeader
                                        : PartLineBytes(m_segments.size() + 1 + n) + furtherHeader;
         const std::size_t header =
             before + (continues && m_marking.Indented() ? PostMarking::kIndent.size() : 0);
@@ -490,8 +513,8 @@ void PostDivider::MakeRoom(std::size_t size) {
 }
 
 void PostDivider::CloseSegment(std::size_t end) {
-    m_segments.push_back({m_segmentBegin, end - m_segmentBegin});
-    m_lineCounts.push_back(m_segmentLines);
+    m_segments.push_back({m_segment.begin, end - m_segment.begin});
+    m_lineCounts.push_back(m_segment.lines);
 }
 
 // A block or part, in the segment being filled, of the block last begun.
@@ -502,11 +525,11 @@ void PostDivider::AddPiece(std::size_t begin, std::size_t size, int lines, bool 
 // A segment that begins at `begin`; by characters, with room for its part
 // line made there: a block already added after it moves on by the line.
 void PostDivider::StartSegment(std::size_t begin, bool partLineWritten) {
-    m_segmentBegin = begin;
-    m_segmentLines = 0;
-    m_segmentBbcodeLines = 0;
-    m_segmentLength = 0;
-    m_segmentEmpty = true;
+    m_segment.begin = begin;
+    m_segment.lines = 0;
+    m_segment.bbcodeLines = 0;
+    m_segment.length = 0;
+    m_segment.empty = true;
     const std::size_t partLine = PartLineBytes(m_segments.size() + 1);
     if (partLine == 0) {
         return;
@@ -518,8 +541,18 @@ void PostDivider::StartSegment(std::size_t begin, bool partLineWritten) {
             m_blockBegin += partLine;
         }
     }
-    m_segmentLines = 2;
-    m_segmentLength = partLine;
+    m_segment.lines = 2;
+    m_segment.length = partLine;
+}
+
+// Takes back the segment begun ahead of a block that fits the one before.
+void PostDivider::ReturnToSegmentBefore() {
+    const std::size_t partLine = m_segment.length;
+    m_post.erase(m_segment.begin, partLine);
+    m_blockBegin -= partLine;
+    m_segments.pop_back();
+    m_lineCounts.pop_back();
+    m_segment = m_segmentBefore;
 }
 
 std::size_t PostDivider::PartLineBytes(std::size_t number) const {

@@ -96,6 +96,10 @@ class PostDivider {
     // the last), each after four spaces where the block is indented: the
     // same as appending them to the post, in one pass.
     void AppendLines(const char* bytes, std::size_t size, int lines);
+    // Told the size in bytes of the file whose lines come next: a block
+    // that will not fit the segment being filled begins the next one before
+    // its lines arrive, so that they need not move for its part line.
+    void ExpectLines(std::size_t bytes);
 
     // Keeps the last segment and writes the part lines; a post whose last
     // block closed a segment by lines ends there. False when the post must
@@ -116,6 +120,14 @@ class PostDivider {
         bool last = false;
         bool continuesALine = false;  // the previous part ended inside its first line
         PostTextCount count;          // of its lines
+    };
+    // The segment being filled.
+    struct Filling {
+        std::size_t begin = 0;
+        int lines = 0;
+        int bbcodeLines = 0;     // with the line limit: as the BBCode post counts them
+        bool empty = true;       // no block or part in it yet, its part line aside
+        std::size_t length = 0;  // with a limit in characters, its part line with it
     };
     // How far lines fit into a room, and what they count.
     struct Fit {
@@ -142,6 +154,7 @@ class PostDivider {
     void CloseSegment(std::size_t end);
     // `partLineWritten`: its part line is laid out already.
     void StartSegment(std::size_t begin, bool partLineWritten = false);
+    void ReturnToSegmentBefore();
     // The part line's size for segment `number` (from 1); 0 without part lines.
     std::size_t PartLineBytes(std::size_t number) const;
     std::string PartLinePlaceholder(std::size_t number) const;
@@ -160,11 +173,11 @@ class PostDivider {
     std::size_t m_nameSize = 0;
     bool m_firstBlock = true;
     std::size_t m_blockCount = 0;
-    std::size_t m_segmentBegin = 0;
-    int m_segmentLines = 0;
-    int m_segmentBbcodeLines = 0;         // with the line limit: as the BBCode post counts them
-    bool m_segmentEmpty = true;           // no block or part in it yet, its part line aside
-    std::size_t m_segmentLength = 0;      // with a limit in characters, its part line with it
+    Filling m_segment;
+    // The segment before, where this block began the next one ahead of its
+    // lines and may yet go back into it.
+    Filling m_segmentBefore;
+    bool m_startedAhead = false;
     std::size_t m_undividedLength = 0;    // of all blocks whole, up to the limit and one more
     std::vector<std::size_t> m_lineEnds;  // reused by Indent
     bool m_linesIndented = false;         // the block's lines came indented through AppendLines
