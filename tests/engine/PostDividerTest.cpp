@@ -666,3 +666,46 @@ TEST(PostDivision, TheSizeToldAheadOfABlockChangesNothing) {
         }
     }
 }
+
+// Lines handed over whole, as a file's text comes, are indented in one pass
+// as the block's lines would be in place: at every length around the
+// sixteen bytes copied at a time, with a last line without its line end,
+// and whether the count of lines told is right, short or long.
+TEST(PostDivision, LinesHandedOverAreIndentedAsInPlace) {
+    PostGenerator generate(11);
+    std::vector<std::string> texts = {"", "\r\n", "x", "\r\n\r\n\r\n", "a\r\nb"};
+    for (const std::size_t length : {0u, 1u, 13u, 14u, 15u, 16u, 17u, 31u, 32u, 33u, 200u}) {
+        texts.push_back(std::string(length, 'y') + "\r\n" + std::string(length, 'z'));
+        std::string mixed;
+        for (int line = 0; line < 40; ++line) {
+            mixed += generate.Line(generate.Between(0, length), kAlphabets[line % 5]) + "\r\n";
+        }
+        texts.push_back(mixed);
+    }
+    for (const std::string& text : texts) {
+        const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
+                          (text.empty() || text.back() == '\n' ? 0 : 1);
+        const auto divide = [&](bool handedOver, int told) {
+            Post post;
+            PostDivider divider(PostLimit::Lines(), post.text, post.segments, post.lineCounts,
+                                PostFormat::kMarkdownIndented);
+            divider.BeginBlock("map.csv");
+            if (handedOver) {
+                divider.AppendLines(text.data(), text.size(), told);
+            } else {
+                post.text += text;
+            }
+            if (!text.empty() && text.back() != '\n') {
+                post.text += "\r\n";
+            }
+            divider.EndBlock(lines);
+            EXPECT_TRUE(divider.Finish());
+            return post.text;
+        };
+        const std::string inPlace = divide(false, lines);
+        for (const int told : {lines, 0, lines / 2, lines + 3}) {
+            EXPECT_EQ(divide(true, told), inPlace)
+                << "told " << told << " of " << lines << " lines: " << text.substr(0, 40);
+        }
+    }
+}

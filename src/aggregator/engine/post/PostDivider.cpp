@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "text/LargeText.h"
 
 namespace {
@@ -117,28 +121,88 @@ void PostDivider::AppendLines(const char* bytes, std::size_t size, int lines) {
         return;
     }
     const std::size_t indent = PostMarking::kIndent.size();
-    std::size_t at = m_post.size();
-    const auto sizeFor = [&](std::size_t lineCount) { return at + size + indent * lineCount; };
-    MakeRoom(sizeFor(static_cast<std::size_t>(std::max(lines, 0))));
-    m_post.resize(sizeFor(static_cast<std::size_t>(std::max(lines, 0))));
-    const char* const end = bytes + size;
-    for (const char* line = bytes; line < end;) {
-        const void* found = std::memchr(line, '\n', static_cast<std::size_t>(end - line));
-        const char* const next = found == nullptr ? end : static_cast<const char*>(found) + 1;
-        const auto length = static_cast<std::size_t>(next - line);
-        if (at + indent + length > m_post.size()) {
-            // More lines than told: room for a line in every byte left.
-            const auto left = static_cast<std::size_t>(end - line);
-            MakeRoom(at + left * (indent + 1));
-            m_post.resize(at + left * (indent + 1));
+    const auto told = static_cast<std::size_t>(std::max(lines, 0));
+    const std::size_t room = m_post.size() + size + indent * (told + 1);
+    MakeRoom(room);
+    m_post.resize(room);
+    IndentedCopy copied = IndentInto(bytes, size, told, room - size - indent * (told + 1));
+    // Lines beyond those told follow one by one, with room for a line in
+    // every byte left.
+    while (copied.from < size) {
+        const char* const line = bytes + copied.from;
+        const void* found = std::memchr(line, '\n', size - copied.from);
+        const std::size_t length =
+            found == nullptr ? size - copied.from
+                             : static_cast<std::size_t>(static_cast<const char*>(found) - line) + 1;
+        if (copied.to + indent + length > m_post.size()) {
+            MakeRoom(copied.to + (size - copied.from) * (indent + 1));
+            m_post.resize(copied.to + (size - copied.from) * (indent + 1));
         }
-        std::memcpy(&m_post[at], PostMarking::kIndent.data(), indent);
-        std::memcpy(&m_post[at + indent], line, length);
-        at += indent + length;
-        line = next;
+        std::memcpy(&m_post[copied.to], PostMarking::kIndent.data(), indent);
+        std::memcpy(&m_post[copied.to + indent], line, length);
+        copied.to += indent + length;
+        copied.from += length;
     }
-    m_post.resize(at);
+    m_post.resize(copied.to);
     m_linesIndented = true;
+}
+
+// Copies the lines to `at` with four spaces before each, as far as the room
+// made for them and `told` + 1 indents goes: all of them, or up to the start
+// of the first line beyond. Sixteen bytes at a time are copied whole and kept up to their
+// first line feed, so that a line of some fifty bytes costs a few steps
+// rather than a search and two copies of its own; the room of the lines and
+// of `told` + 1 indents takes each sixteen bytes whole.
+PostDivider::IndentedCopy PostDivider::IndentInto(const char* bytes, std::size_t size,
+                                                  std::size_t told, std::size_t at) {
+    const std::size_t indent = PostMarking::kIndent.size();
+    char* const text = &m_post[0];
+    std::size_t out = at;
+    std::size_t n = 0;
+    std::size_t lineFeeds = 0;
+    // Begins the line after the line feed before `n` with its indent; false
+    // where there is no room for it.
+    const auto nextLine = [&] {
+        if (n == size) {
+            return true;
+        }
+        if (lineFeeds == told) {
+            return false;
+        }
+        ++lineFeeds;
+        std::memcpy(text + out, PostMarking::kIndent.data(), indent);
+        out += indent;
+        return true;
+    };
+    std::memcpy(text + out, PostMarking::kIndent.data(), indent);
+    out += indent;
+#ifdef __SSE2__
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    while (n + 16 <= size) {
+        __m128i chunk;
+        std::memcpy(&chunk, bytes + n, sizeof chunk);
+        std::memcpy(text + out, &chunk, sizeof chunk);
+        const int feeds = _mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lineFeed));
+        if (feeds == 0) {
+            out += 16;
+            n += 16;
+            continue;
+        }
+        const auto kept = static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(feeds))) + 1;
+        out += kept;
+        n += kept;
+        if (!nextLine()) {
+            return {n, out};
+        }
+    }
+#endif
+    while (n < size) {
+        text[out++] = bytes[n];
+        if (bytes[n++] == '\n' && !nextLine()) {
+            return {n, out};
+        }
+    }
+    return {n, out};
 }
 
 void PostDivider::ExpectLines(std::size_t bytes) {

@@ -135,6 +135,13 @@ class PostDivider {
         PostTextCount count;
     };
 
+    // How far an indented copy got: the bytes it took, the post's size after them.
+    struct IndentedCopy {
+        std::size_t from = 0;
+        std::size_t to = 0;
+    };
+
+    IndentedCopy IndentInto(const char* bytes, std::size_t size, std::size_t told, std::size_t at);
     void MarkLines();
     void Indent(std::size_t begin);
     void EndBlockByLines(int blockLines, int bbcodeLines);
