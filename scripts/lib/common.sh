@@ -44,6 +44,13 @@ project_version() {
         "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt"
 }
 
+# The AppStream id, which names the desktop entry and the metadata file:
+# TOVRISK_APP_ID of the top CMakeLists.txt.
+project_app_id() {
+    sed -n 's/^set(TOVRISK_APP_ID \([A-Za-z0-9.]*\)).*/\1/p' \
+        "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt"
+}
+
 # Runs COMMAND until it succeeds, ten times a second for up to SECONDS;
 # false when it never did. Usage: wait_until SECONDS COMMAND...
 wait_until() {

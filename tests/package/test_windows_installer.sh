@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Windows installer silently under Wine, checks what it put where
-# (the program, its help page and marker file, the Start-menu shortcut, the
+# Finds the licence in the portable zip beside the installer, installs the
+# installer silently under Wine, checks what it put where
+# (the program, its help page, licence and marker file, the Start-menu shortcut, the
 # entry in the user's list of installed programs, the "Open with" entry of
 # .txt files that leaves their default alone), starts the installed program
 # and quits it, then uninstalls silently and checks that the files, the
@@ -10,8 +11,11 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 source "$here/tests/process/window_helpers.sh"
 setup=$(realpath "$1")
+zip=${setup%-setup.exe}.zip
 wine_exec=$here/scripts/wine-exec
 fail() { echo "FAIL: $*"; exit 1; }
+
+install_missing_packages test_windows_installer unzip
 
 # Silent runs write to files: a finished silent install may not return to a pipe.
 make_work_folder
@@ -52,12 +56,28 @@ if [[ -f $user_settings ]]; then
     cp "$user_settings" "$saved_settings"
 fi
 
+# The licence as Windows users read it: LICENSE.txt, the repository's LICENSE
+# with CR LF line ends. Usage: is_the_licence FILE
+is_the_licence() {
+    [[ $(grep -c $'\r$' "$1") == $(wc -l <"$1") ]] || return 1
+    tr -d '\r' <"$1" | cmp -s - "$here/LICENSE"
+}
+
+[[ -f $zip ]] || fail "no zip $(basename "$zip") beside the installer"
+unzip -Z1 "$zip" >"$work/zip.txt"
+grep -qx LICENSE.txt "$work/zip.txt" || fail "the zip has no LICENSE.txt beside tovrisk.exe: $(tr '\n' ' ' <"$work/zip.txt")"
+unzip -p "$zip" LICENSE.txt >"$work/zip-license.txt"
+is_the_licence "$work/zip-license.txt" || fail "the zip's LICENSE.txt is not LICENSE with CR LF"
+echo "the zip carries the licence: $(tr '\n' ' ' <"$work/zip.txt")"
+
 txt_default_before=$(txt_default)
 echo "== install: $(basename "$setup") ($(stat -c %s "$setup") bytes)"
 timeout 120 "$wine_exec" "$setup" /S >"$work/install.log" 2>&1 || fail "the silent install failed"
-for file in tovrisk.exe tovrisk.installed help/quick-help.html help/markdown-post.png uninstall.exe; do
+for file in tovrisk.exe tovrisk.installed LICENSE.txt help/quick-help.html help/markdown-post.png \
+            uninstall.exe; do
     [[ -f $install_dir/$file ]] || fail "$install_dir_win\\$file is missing"
 done
+is_the_licence "$install_dir/LICENSE.txt" || fail "the installed LICENSE.txt is not LICENSE with CR LF"
 echo "installed into $install_dir_win: $(cd "$install_dir" && find . -type f | sort | tr '\n' ' ')"
 [[ -f $shortcut ]] || fail "no Start-menu shortcut"
 "$wine_exec" reg query "$key" >"$work/entry.txt" 2>/dev/null || fail "no uninstall entry"
