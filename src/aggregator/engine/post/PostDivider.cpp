@@ -149,10 +149,10 @@ void PostDivider::AppendLines(const char* bytes, std::size_t size, int lines) {
 
 // Copies the lines to `at` with four spaces before each, as far as the room
 // made for them and `told` + 1 indents goes: all of them, or up to the start
-// of the first line beyond. Sixteen bytes at a time are copied whole and kept up to their
-// first line feed, so that a line of some fifty bytes costs a few steps
-// rather than a search and two copies of its own; the room of the lines and
-// of `told` + 1 indents takes each sixteen bytes whole.
+// of the first line beyond. Sixteen bytes at a time are copied whole and
+// kept up to their first line feed, so that a line of some fifty bytes costs
+// a few steps rather than a search and two copies of its own; that room
+// takes each sixteen bytes whole.
 PostDivider::IndentedCopy PostDivider::IndentInto(const char* bytes, std::size_t size,
                                                   std::size_t told, std::size_t at) {
     const std::size_t indent = PostMarking::kIndent.size();
@@ -210,8 +210,9 @@ void PostDivider::ExpectLines(std::size_t bytes) {
         return;
     }
     // A file's bytes count about as many characters: more where a line ends
-    // in LF alone or a character is escaped, fewer only where it is not in
-    // UTF-8 or not ASCII. A guess that proves wrong costs a move, no more.
+    // in LF alone or a character is escaped, fewer only where the file is
+    // not in UTF-8 or, in Markdown, not ASCII. A guess that proves wrong
+    // costs a move, no more.
     const std::size_t guess = Length(m_blockBegin, m_post.size()) + bytes;
     if (m_segment.length + guess <= static_cast<std::size_t>(m_limit.CharacterCount())) {
         return;
