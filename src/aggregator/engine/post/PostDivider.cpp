@@ -121,29 +121,21 @@ void PostDivider::AppendLines(const char* bytes, std::size_t size, int lines) {
         return;
     }
     const std::size_t indent = PostMarking::kIndent.size();
-    const auto told = static_cast<std::size_t>(std::max(lines, 0));
-    const std::size_t room = m_post.size() + size + indent * (told + 1);
-    MakeRoom(room);
-    m_post.resize(room);
-    IndentedCopy copied = IndentInto(bytes, size, told, room - size - indent * (told + 1));
-    // Lines beyond those told follow one by one, with room for a line in
-    // every byte left.
-    while (copied.from < size) {
-        const char* const line = bytes + copied.from;
-        const void* found = std::memchr(line, '\n', size - copied.from);
-        const std::size_t length =
-            found == nullptr ? size - copied.from
-                             : static_cast<std::size_t>(static_cast<const char*>(found) - line) + 1;
-        if (copied.to + indent + length > m_post.size()) {
-            MakeRoom(copied.to + (size - copied.from) * (indent + 1));
-            m_post.resize(copied.to + (size - copied.from) * (indent + 1));
-        }
-        std::memcpy(&m_post[copied.to], PostMarking::kIndent.data(), indent);
-        std::memcpy(&m_post[copied.to + indent], line, length);
-        copied.to += indent + length;
-        copied.from += length;
+    std::size_t from = 0;
+    std::size_t to = m_post.size();
+    std::size_t told = static_cast<std::size_t>(std::max(lines, 0));
+    // Where the lines are more than told, the rest goes again with room for
+    // a line in every byte left.
+    while (from < size) {
+        const std::size_t room = to + (size - from) + indent * (told + 1);
+        MakeRoom(room);
+        m_post.resize(room);
+        const IndentedCopy copied = IndentInto(bytes + from, size - from, told, to);
+        from += copied.from;
+        to = copied.to;
+        told = size - from;
     }
-    m_post.resize(copied.to);
+    m_post.resize(to);
     m_linesIndented = true;
 }
 
@@ -590,11 +582,8 @@ void PostDivider::AddPiece(std::size_t begin, std::size_t size, int lines, bool 
 // A segment that begins at `begin`; by characters, with room for its part
 // line made there: a block already added after it moves on by the line.
 void PostDivider::StartSegment(std::size_t begin, bool partLineWritten) {
+    m_segment = Filling{};
     m_segment.begin = begin;
-    m_segment.lines = 0;
-    m_segment.bbcodeLines = 0;
-    m_segment.length = 0;
-    m_segment.empty = true;
     const std::size_t partLine = PartLineBytes(m_segments.size() + 1);
     if (partLine == 0) {
         return;
