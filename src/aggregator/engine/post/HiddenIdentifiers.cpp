@@ -1,5 +1,7 @@
 #include "post/HiddenIdentifiers.h"
 
+#include "post/CaselessBytes.h"
+
 #include "scanlog/ScanLog.h"
 #include "text/LineWords.h"
 
@@ -10,42 +12,46 @@
 #include <cstring>
 #include <string_view>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
 constexpr std::size_t kSerialLength = 6;
-constexpr const char* kPlateKey = "License Plate:";
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+// The keys after which a scan log's line names the car or the workshop to
+// its end, and the count each mask adds to.
+struct LineKey {
+    std::string_view key;
+    std::size_t HiddenCounts::*count;
+};
+constexpr LineKey kLineKeys[] = {
+    {"License Plate:", &HiddenCounts::plates},
+    {"Shop #:", &HiddenCounts::workshopCodes},
+};
 
 }  // namespace
 
 HiddenIdentifiers::HiddenIdentifiers(const std::string& vin) {
     if (vin.size() == kVinLength) {
         m_vin.resize(vin.size());
-        std::transform(vin.begin(), vin.end(), m_vin.begin(), Upper);
+        std::transform(vin.begin(), vin.end(), m_vin.begin(), AsciiUpper);
     }
 }
 
 bool HiddenIdentifiers::VinAt(const char* text) const {
     for (std::size_t n = 0; n < kVinLength; ++n) {
-        if (Upper(text[n]) != m_vin[n]) {
+        if (AsciiUpper(text[n]) != m_vin[n]) {
             return false;
         }
     }
     return true;
 }
 
-void HiddenIdentifiers::HideVin(char* text, std::size_t size) const {
+std::size_t HiddenIdentifiers::HideVin(char* text, std::size_t size) const {
     if (m_vin.empty() || size < kVinLength) {
-        return;
+        return 0;
     }
-    std::size_t at = HideVinManyPlacesAtATime(text, size);
+    std::size_t hidden = 0;
+    std::size_t at = HideVinManyPlacesAtATime(text, size, hidden);
     // A search that skips ahead by up to the VIN's length (Horspool's, on
     // letters of either case), for the rest.
     std::array<std::size_t, 256> skip;
@@ -59,42 +65,25 @@ void HiddenIdentifiers::HideVin(char* text, std::size_t size) const {
     while (at + kVinLength <= size) {
         if (VinAt(text + at)) {
             std::memset(text + at + (kVinLength - kSerialLength), '*', kSerialLength);
+            ++hidden;
             at += kVinLength;
             continue;
         }
         at += skip[static_cast<unsigned char>(text[at + kVinLength - 1])];
     }
+    return hidden;
 }
 
 #ifdef __SSE2__
-namespace {
-
-// Where sixteen bytes are the character `c`, in either case for a letter:
-// setting the 0x20 bit turns only 'W' and 'w' into 'w', and leaves a digit
-// to be compared as it is.
-class ByteMatcher {
-  public:
-    explicit ByteMatcher(char c)
-        : m_caseBit(_mm_set1_epi8(c >= 'A' && c <= 'Z' ? 0x20 : 0)),
-          m_wanted(_mm_set1_epi8(static_cast<char>(c >= 'A' && c <= 'Z' ? c | 0x20 : c))) {}
-    __m128i Matches(__m128i bytes) const {
-        return _mm_cmpeq_epi8(_mm_or_si128(bytes, m_caseBit), m_wanted);
-    }
-
-  private:
-    __m128i m_caseBit;
-    __m128i m_wanted;
-};
-
-}  // namespace
 
 // Thirty-two places at a time: a place is compared with the whole VIN only
 // where its first and its last character are the VIN's, which in map text
 // (mostly digits, where a VIN's digits stand too) is rare. Returns the place
 // from which the rest is to be searched.
-std::size_t HiddenIdentifiers::HideVinManyPlacesAtATime(char* text, std::size_t size) const {
-    const ByteMatcher first(m_vin.front());
-    const ByteMatcher last(m_vin.back());
+std::size_t HiddenIdentifiers::HideVinManyPlacesAtATime(char* text, std::size_t size,
+                                                        std::size_t& hidden) const {
+    const CaselessByteMatcher first(m_vin.front());
+    const CaselessByteMatcher last(m_vin.back());
     // The places whose first and last bytes match, of the sixteen from `at`.
     const auto candidatesAt = [&](std::size_t at) {
         __m128i starts;
@@ -114,6 +103,7 @@ std::size_t HiddenIdentifiers::HideVinManyPlacesAtATime(char* text, std::size_t 
             const std::size_t place = at + static_cast<std::size_t>(__builtin_ctz(candidates));
             if (place >= next && VinAt(text + place)) {
                 std::memset(text + place + (kVinLength - kSerialLength), '*', kSerialLength);
+                ++hidden;
                 next = place + kVinLength;
             }
         }
@@ -121,12 +111,12 @@ std::size_t HiddenIdentifiers::HideVinManyPlacesAtATime(char* text, std::size_t 
     return std::max(at, next);
 }
 #else
-std::size_t HiddenIdentifiers::HideVinManyPlacesAtATime(char*, std::size_t) const {
+std::size_t HiddenIdentifiers::HideVinManyPlacesAtATime(char*, std::size_t, std::size_t&) const {
     return 0;
 }
 #endif
 
-std::string HiddenIdentifiers::HideInScanLog(const std::string& lines) const {
+std::string HiddenIdentifiers::HideInScanLog(const std::string& lines, HiddenCounts& counts) const {
     std::string out;
     out.reserve(lines.size());
     std::size_t start = 0;
@@ -134,34 +124,43 @@ std::string HiddenIdentifiers::HideInScanLog(const std::string& lines) const {
         std::size_t end = lines.find("\r\n", start);
         end = end == std::string::npos ? lines.size() : end;
         // Looked for in this line alone: a search to the end of the log for
-        // every line would take the square of the log's length.
-        const std::size_t inLine =
-            std::string_view(lines.data() + start, end - start).find(kPlateKey);
-        const std::size_t key =
-            inLine == std::string_view::npos ? std::string::npos : start + inLine;
-        if (key == std::string::npos) {
-            out.append(lines, start, end - start);
+        // every line would take the square of the log's length. The first
+        // key of the line hides the rest of it, a later key with it.
+        const std::string_view line(lines.data() + start, end - start);
+        std::size_t valueStart = std::string_view::npos;
+        const LineKey* first = nullptr;
+        for (const LineKey& each : kLineKeys) {
+            const std::size_t key = line.find(each.key);
+            if (key != std::string_view::npos &&
+                (first == nullptr || key + each.key.size() < valueStart)) {
+                valueStart = key + each.key.size();
+                first = &each;
+            }
+        }
+        if (first == nullptr) {
+            out.append(line);
         } else {
-            // The plate is the rest of the line without the blanks around it,
+            // The value is the rest of the line without the blanks around it,
             // the blanks that part a line's words; a decoded line holds no CR
             // or LF of its own, so they are spaces and tabs here.
-            std::size_t plate = key + std::strlen(kPlateKey);
-            while (plate < end && IsWordBlankByte(lines[plate])) {
-                ++plate;
+            std::size_t value = valueStart;
+            while (value < line.size() && IsWordBlankByte(line[value])) {
+                ++value;
             }
-            std::size_t plateEnd = end;
-            while (plateEnd > plate && IsWordBlankByte(lines[plateEnd - 1])) {
-                --plateEnd;
+            std::size_t valueEnd = line.size();
+            while (valueEnd > value && IsWordBlankByte(line[valueEnd - 1])) {
+                --valueEnd;
             }
-            out.append(lines, start, plate - start);
-            if (plateEnd > plate) {
+            out.append(line.substr(0, value));
+            if (valueEnd > value) {
                 out += kMask;
+                ++(counts.*(first->count));
             }
-            out.append(lines, plateEnd, end - plateEnd);
+            out.append(line.substr(valueEnd));
         }
         out.append(lines, end, std::min<std::size_t>(2, lines.size() - end));
         start = end + 2;
     }
-    HideVin(out);
+    counts.vinSerials += HideVin(out);
     return out;
 }

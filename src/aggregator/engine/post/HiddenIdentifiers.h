@@ -1,12 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+#include "post/HiddenCounts.h"
 
 // Hides what identifies the car in post text (UTF-8): the VIN's last six
 // characters, its serial number, become "******" wherever the VIN stands,
 // in any letter case; and in a scan log the license plate after "License
-// Plate:" on every line that holds it (its blanks around it kept; an empty
-// plate stays empty).
+// Plate:" and the workshop code after "Shop #:", each on every line that
+// holds its key, to the line's end (the blanks around it kept; an empty
+// value stays empty).
 class HiddenIdentifiers {
   public:
     static constexpr const char* kMask = "******";
@@ -15,16 +19,24 @@ class HiddenIdentifiers {
     explicit HiddenIdentifiers(const std::string& vin);
 
     // The VIN hidden in the text, in place: the text keeps its length.
-    void HideVin(char* text, std::size_t size) const;
-    void HideVin(std::string& text) const { HideVin(text.data(), text.size()); }
+    // Returns the number of serials hidden.
+    std::size_t HideVin(char* text, std::size_t size) const;
+    std::size_t HideVin(std::string& text) const { return HideVin(text.data(), text.size()); }
 
-    // A scan log's lines (each ended by CR LF) with the VIN and the plates hidden.
-    std::string HideInScanLog(const std::string& lines) const;
+    // A scan log's lines (each ended by CR LF) with the VIN, the plates and
+    // the workshop codes hidden; `counts` gains the masks made.
+    std::string HideInScanLog(const std::string& lines, HiddenCounts& counts) const;
+    std::string HideInScanLog(const std::string& lines) const {
+        HiddenCounts counts;
+        return HideInScanLog(lines, counts);
+    }
 
   private:
     // Whether the VIN stands at `text`, in any letter case.
     bool VinAt(const char* text) const;
-    std::size_t HideVinManyPlacesAtATime(char* text, std::size_t size) const;
+    // Returns the place from which the rest is to be searched; `hidden`
+    // gains the serials hidden.
+    std::size_t HideVinManyPlacesAtATime(char* text, std::size_t size, std::size_t& hidden) const;
 
     std::string m_vin;  // in capitals
 };

@@ -6,6 +6,7 @@
 
 #include "folders/AtomicFileWriter.h"
 #include "folders/PlatformPaths.h"
+#include "post/HiddenWords.h"
 #include "text/TextFileReader.h"
 
 wxString Settings::FilePath(const wxString& fileName) {
@@ -55,6 +56,14 @@ Settings Settings::FromLines(const std::vector<wxString>& lines) {
             } else {
                 settings.m_unreadPostFormatLine = line;
             }
+        } else if (words.front() == kHideWordKey) {
+            const wxString key(kHideWordKey);
+            const wxString entry = line.substr(line.find(key) + key.length());
+            if (HiddenWords::Check(entry) == HiddenWords::Refusal::kNone) {
+                settings.m_hideWords.push_back(HiddenWords::Trimmed(entry));
+            } else {
+                settings.m_unreadHideWordLines.push_back(line);
+            }
         }
     }
     return settings;
@@ -85,6 +94,10 @@ std::vector<wxString> Settings::Lines() const {
     } else if (m_postFormat != PostFormat::kBbcode) {
         lines.push_back(wxString(kPostFormatKey) + " " + FormatPostFormat(m_postFormat));
     }
+    for (const wxString& word : m_hideWords) {
+        lines.push_back(wxString(kHideWordKey) + " " + word);
+    }
+    lines.insert(lines.end(), m_unreadHideWordLines.begin(), m_unreadHideWordLines.end());
     return lines;
 }
 
@@ -107,4 +120,13 @@ void Settings::SetPostFormat(PostFormat format) {
 void Settings::SetPostLimit(PostLimit limit) {
     m_postLimit = limit;
     m_unreadPostLimitLine.reset();
+}
+
+void Settings::SetHideWords(const std::vector<wxString>& words) {
+    m_hideWords.clear();
+    for (const wxString& word : words) {
+        if (HiddenWords::Check(word) == HiddenWords::Refusal::kNone) {
+            m_hideWords.push_back(HiddenWords::Trimmed(word));
+        }
+    }
 }

@@ -14,8 +14,9 @@
 // on the first line, "LogDirectory: " and the folder (the one line that older
 // copies read), then a line for each further setting that is not at its
 // default, in the order limit, hiding, format: "PostLimit: 60000
-// characters" say. Every line ends with CR LF; the file is UTF-8 without a
-// byte-order mark.
+// characters" say; then a line "HideWord: " and the word for each of the
+// user's words to hide, in their order. Every line ends with CR LF; the file
+// is UTF-8 without a byte-order mark.
 class Settings {
   public:
     // The settings file's name, wherever it lives.
@@ -24,6 +25,7 @@ class Settings {
     static constexpr const char* kPostLimitKey = "PostLimit:";
     static constexpr const char* kHideIdentifiersKey = "HideIdentifiers:";
     static constexpr const char* kPostFormatKey = "PostFormat:";
+    static constexpr const char* kHideWordKey = "HideWord:";
 
     // Where the settings file `fileName` lives: beside the executable for a
     // portable copy (the file is already there, or the folder is writable),
@@ -39,7 +41,11 @@ class Settings {
     // the VIN's serial and the license plate are hidden: only "yes" means so.
     // The first PostFormat line the post's format: "markdown",
     // "markdown-indented" or "bbcode"; a value that cannot be read means
-    // BBCode and is kept as it is, as an unread PostLimit line is.
+    // BBCode and is kept as it is, as an unread PostLimit line is. Each
+    // HideWord line holds one of the words to hide, the rest of the line
+    // after the key with its blanks at both ends removed; a word that cannot
+    // be hidden (too short) is not used, and its line is kept as it is at
+    // every save, after the words.
     static Settings FromLines(const std::vector<wxString>& lines);
     // The settings of the file; one that is missing or unreadable has none.
     static Settings Load(const wxString& path);
@@ -61,6 +67,13 @@ class Settings {
 
     PostFormat GetPostFormat() const { return m_postFormat; }
     void SetPostFormat(PostFormat format);
+
+    // The words to hide in every post, each trimmed, in their order; none
+    // when the file has no usable HideWord line.
+    const std::vector<wxString>& HideWords() const { return m_hideWords; }
+    // Replaces the words; each is trimmed, and one that cannot be hidden is
+    // left out. HideWord lines that were not read stay as they are.
+    void SetHideWords(const std::vector<wxString>& words);
 
     // The PostFormat line's value: "bbcode", "markdown", "markdown-indented";
     // the command line's --format takes the same words.
@@ -90,4 +103,6 @@ class Settings {
     bool m_hideIdentifiers = false;
     PostFormat m_postFormat = PostFormat::kBbcode;
     std::optional<wxString> m_unreadPostFormatLine;
+    std::vector<wxString> m_hideWords;
+    std::vector<wxString> m_unreadHideWordLines;
 };

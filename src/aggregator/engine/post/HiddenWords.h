@@ -1,0 +1,68 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the hiding of the user's words found over one or more texts: which of
+// the words stood anywhere, and how many masks were made.
+class WordTally {
+  public:
+    // How many of the words stood in at least one text.
+    std::size_t WordsFound() const;
+    std::size_t Masks() const { return m_masks; }
+
+  private:
+    friend class HiddenWords;
+    std::vector<bool> m_found;  // by the words' order
+    std::size_t m_masks = 0;
+};
+
+// Hides words of the user's own (a name, a town, a phone number) in post text
+// (UTF-8): every place where one stands, with ASCII letters in any case and
+// every other byte exactly as typed, becomes "******". Places that overlap,
+// of one word or of several, become one mask over the text they cover
+// together. A word is at least three characters long and holds no line
+// break, so a mask never takes a line's end and the text keeps its lines.
+class HiddenWords {
+  public:
+    static constexpr const char* kMask = "******";
+    // The fewest characters (code points) of a word.
+    static constexpr std::size_t kFewestCharacters = 3;
+
+    // Why an entry is no word to hide.
+    enum class Refusal { kNone, kTooShort, kLineBreak };
+
+    // The entry as it is kept and hidden: its spaces and tabs at both ends
+    // removed, those inside kept.
+    static wxString Trimmed(const wxString& entry);
+    // Whether the entry, trimmed, can be hidden; an empty one is too short.
+    static Refusal Check(const wxString& entry);
+
+    // The entries, each trimmed; refused ones are left out, and one that
+    // equals an earlier one (ASCII letters in any case) is kept once.
+    explicit HiddenWords(const std::vector<wxString>& entries);
+
+    bool Empty() const { return m_words.empty(); }
+    // The words kept, trimmed, in their order.
+    const std::vector<std::string>& Words() const { return m_words; }
+
+    // Appends `text` to `out` with the words hidden; `tally` gains what was found.
+    void AppendHidden(std::string_view text, std::string& out, WordTally& tally) const;
+    std::string Hide(std::string_view text, WordTally& tally) const;
+
+  private:
+    class Run;
+    // Marks each word that stands at `at` in `run`.
+    void VisitPlace(std::string_view text, std::size_t at, Run& run) const;
+
+    std::vector<std::string> m_words;        // UTF-8, as typed
+    std::vector<std::string> m_lowerWords;   // the same with ASCII letters in lower case
+    std::string m_lowerFirstBytes;           // each word's first byte, lower case, once
+    std::array<std::vector<std::uint32_t>, 256> m_byLowerFirstByte;  // the words of each
+};
