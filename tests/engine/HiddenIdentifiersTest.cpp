@@ -12,43 +12,72 @@ namespace {
 
 const std::string kVin = "WVWZZZ1KZAW000123";
 
-TEST(HiddenIdentifiers, TheSerialWhereverTheVinStandsAndThePlates) {
+TEST(HiddenIdentifiers, TheSerialWhereverTheVinStandsThePlatesAndTheWorkshopCodes) {
     const HiddenIdentifiers hidden(kVin);
     const struct {
         const char* log;
         const char* shown;
+        HiddenCounts counts;  // serials, plates, workshop codes
     } cases[] = {
         {"VIN: WVWZZZ1KZAW000123   License Plate: HB-TV 482\r\n",
-         "VIN: WVWZZZ1KZAW******   License Plate: ******\r\n"},
-        {"License Plate:   HB-TV 482   \r\n", "License Plate:   ******   \r\n"},  // blanks kept
-        {"License Plate:\r\nLicense Plate:   \r\n", "License Plate:\r\nLicense Plate:   \r\n"},
+         "VIN: WVWZZZ1KZAW******   License Plate: ******\r\n",
+         {1, 1, 0}},
+        {"License Plate:   HB-TV 482   \r\n", "License Plate:   ******   \r\n", {0, 1, 0}},
+        {"License Plate:\r\nLicense Plate:   \r\n",
+         "License Plate:\r\nLicense Plate:   \r\n",
+         {0, 0, 0}},
         {"a License Plate: X 1\r\nb License Plate: Y 2\r\n",
-         "a License Plate: ******\r\nb License Plate: ******\r\n"},
-        {"license plate: X 1\r\n", "license plate: X 1\r\n"},  // the key as Dovrel writes it
+         "a License Plate: ******\r\nb License Plate: ******\r\n",
+         {0, 2, 0}},
+        {"license plate: X 1\r\n", "license plate: X 1\r\n", {}},  // the key as Dovrel writes it
+        {"   Shop #: WSC 12345 123 12345\r\n", "   Shop #: ******\r\n", {0, 0, 1}},
+        {"Shop #:\tWSC 01234 \t\r\n", "Shop #:\t****** \t\r\n", {0, 0, 1}},
+        {"Shop #: WSC 1", "Shop #: ******", {0, 0, 1}},  // at the log's end
+        {"Shop #:\r\n   Shop #:  \r\n", "Shop #:\r\n   Shop #:  \r\n", {}},  // empty
+        {"01 Shop #: WSC 1\r\nx\r\n08 Shop #: WSC 2 3\r\n",
+         "01 Shop #: ******\r\nx\r\n08 Shop #: ******\r\n",
+         {0, 0, 2}},
+        {"Shop #:WSC\r\n", "Shop #:******\r\n", {0, 0, 1}},
+        {"shop #: WSC 1\r\nShop: WSC 1\r\n", "shop #: WSC 1\r\nShop: WSC 1\r\n", {}},
+        // The first key of a line hides the rest of it, a later key with it.
+        {"License Plate: X Shop #: WSC 1\r\n", "License Plate: ******\r\n", {0, 1, 0}},
+        {"Shop #: WSC 1 License Plate: X\r\n", "Shop #: ******\r\n", {0, 0, 1}},
+        {"Shop #: WVWZZZ1KZAW000123\r\nWVWZZZ1KZAW000123\r\n",
+         "Shop #: ******\r\nWVWZZZ1KZAW******\r\n",
+         {1, 0, 1}},
         {"vin wvwzzz1kzaw000123 and WvWzZz1KzAw000123\r\n",
-         "vin wvwzzz1kzaw****** and WvWzZz1KzAw******\r\n"},
-        {"XWVWZZZ1KZAW000123Y\r\n", "XWVWZZZ1KZAW******Y\r\n"},  // inside another word
-        {"WVWZZZ1KZAW00012 WVWZZZ1KZAW000124\r\n", "WVWZZZ1KZAW00012 WVWZZZ1KZAW000124\r\n"},
-        {"no line end: WVWZZZ1KZAW000123", "no line end: WVWZZZ1KZAW******"},
-        {"WVWZZZ1KZAW000123WVWZZZ1KZAW000123\r\n", "WVWZZZ1KZAW******WVWZZZ1KZAW******\r\n"},
-        {"WWVWZZZ1KZAW000123 WVWZZZ1KZAW0001233\r\n", "WWVWZZZ1KZAW****** WVWZZZ1KZAW******3\r\n"},
-        {"", ""},
+         "vin wvwzzz1kzaw****** and WvWzZz1KzAw******\r\n",
+         {2, 0, 0}},
+        {"XWVWZZZ1KZAW000123Y\r\n", "XWVWZZZ1KZAW******Y\r\n", {1, 0, 0}},  // inside a word
+        {"WVWZZZ1KZAW00012 WVWZZZ1KZAW000124\r\n", "WVWZZZ1KZAW00012 WVWZZZ1KZAW000124\r\n", {}},
+        {"no line end: WVWZZZ1KZAW000123", "no line end: WVWZZZ1KZAW******", {1, 0, 0}},
+        {"WVWZZZ1KZAW000123WVWZZZ1KZAW000123\r\n",
+         "WVWZZZ1KZAW******WVWZZZ1KZAW******\r\n",
+         {2, 0, 0}},
+        {"WWVWZZZ1KZAW000123 WVWZZZ1KZAW0001233\r\n",
+         "WWVWZZZ1KZAW****** WVWZZZ1KZAW******3\r\n",
+         {2, 0, 0}},
+        {"", "", {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(hidden.HideInScanLog(c.log), c.shown) << c.log;
+        HiddenCounts counts;
+        EXPECT_EQ(hidden.HideInScanLog(c.log, counts), c.shown) << c.log;
+        EXPECT_EQ(counts.vinSerials, c.counts.vinSerials) << c.log;
+        EXPECT_EQ(counts.plates, c.counts.plates) << c.log;
+        EXPECT_EQ(counts.workshopCodes, c.counts.workshopCodes) << c.log;
     }
     std::string name = "blockmap-01-wvwzzz1kzaw000123.csv";
-    hidden.HideVin(name);
+    EXPECT_EQ(hidden.HideVin(name), 1u);
     EXPECT_EQ(name, "blockmap-01-wvwzzz1kzaw******.csv");
     // A VIN of another length hides nothing.
     std::string text = "WVWZZZ1KZAW00012";
-    HiddenIdentifiers("WVWZZZ1KZAW00012").HideVin(text);
+    EXPECT_EQ(HiddenIdentifiers("WVWZZZ1KZAW00012").HideVin(text), 0u);
     EXPECT_EQ(text, "WVWZZZ1KZAW00012");
 }
 
 // The VIN hidden the plain way: at each place from the left, in any letter
 // case, the search going on after a VIN found.
-std::string HiddenThePlainWay(std::string text) {
+std::string HiddenThePlainWay(std::string text, std::size_t& hidden) {
     for (std::size_t at = 0; at + kVin.size() <= text.size();) {
         bool same = true;
         for (std::size_t n = 0; n < kVin.size() && same; ++n) {
@@ -56,6 +85,7 @@ std::string HiddenThePlainWay(std::string text) {
         }
         if (same) {
             text.replace(at + 11, 6, "******");
+            ++hidden;
             at += kVin.size();
         } else {
             ++at;
@@ -85,8 +115,10 @@ TEST(HiddenIdentifiers, LongTextsHideAsThePlainWay) {
             text += pieces[random() % (sizeof pieces / sizeof *pieces)];
         }
         std::string hidden = text;
-        HiddenIdentifiers(kVin).HideVin(hidden);
-        ASSERT_EQ(hidden, HiddenThePlainWay(text)) << text;
+        const std::size_t count = HiddenIdentifiers(kVin).HideVin(hidden);
+        std::size_t plainCount = 0;
+        ASSERT_EQ(hidden, HiddenThePlainWay(text, plainCount)) << text;
+        ASSERT_EQ(count, plainCount) << text;
     }
 }
 

@@ -82,4 +82,51 @@ TEST(SettingsLine, ThePostFormatLine) {
     EXPECT_EQ(unread.Lines(), (std::vector<wxString>{folderLine, "PostFormat: markdown-indented"}));
 }
 
+// The HideWord lines: one a word, in their order, after every other line;
+// a word too short to hide not used and its line kept as it stands.
+TEST(SettingsLine, TheHideWordLines) {
+    const wxString folderLine = wxString("LogDirectory: D") + wxFILE_SEP_PATH;
+    const struct {
+        std::vector<wxString> lines;  // after the folder's line
+        std::vector<wxString> words;
+        std::vector<wxString> written;  // after the folder's line
+    } cases[] = {
+        {{}, {}, {}},
+        {{"HideWord: Bremen", "HideWord: Max Mustermann", "HideWord: 0421 1234"},
+         {"Bremen", "Max Mustermann", "0421 1234"},
+         {"HideWord: Bremen", "HideWord: Max Mustermann", "HideWord: 0421 1234"}},
+        {{" \tHideWord:   Max \t Mustermann \t"},
+         {"Max \t Mustermann"},
+         {"HideWord: Max \t Mustermann"}},
+        {{L"HideWord: M\u00fcller"}, {L"M\u00fcller"}, {L"HideWord: M\u00fcller"}},
+        {{"HideWord: ab", "HideWord: Bremen", "HideWord:", L"HideWord:  \u00fc\u00df  "},
+         {"Bremen"},
+         {"HideWord: Bremen", "HideWord: ab", "HideWord:", L"HideWord:  \u00fc\u00df  "}},
+        {{"HideWord:Bremen", "hideword: Bremen", "HideWords: Bremen"}, {}, {}},  // no key: dropped
+        {{"HideWord: Bremen", "PostFormat: markdown", "HideIdentifiers: yes"},
+         {"Bremen"},
+         {"HideIdentifiers: yes", "PostFormat: markdown", "HideWord: Bremen"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<wxString> lines{folderLine};
+        lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+        SCOPED_TRACE(lines.back());
+        const Settings settings = Settings::FromLines(lines);
+        EXPECT_EQ(settings.HideWords(), c.words);
+        std::vector<wxString> written{folderLine};
+        written.insert(written.end(), c.written.begin(), c.written.end());
+        EXPECT_EQ(settings.Lines(), written);
+    }
+
+    // Words set, then none: their lines go, a line not read stays.
+    Settings settings = Settings::FromLines({folderLine, "HideWord: Bremen", "HideWord: x"});
+    settings.SetHideWords({" Max ", "ab", L"Hafenstra\u00dfe 1"});
+    EXPECT_EQ(settings.HideWords(), (std::vector<wxString>{"Max", L"Hafenstra\u00dfe 1"}));
+    EXPECT_EQ(settings.Lines(), (std::vector<wxString>{folderLine, "HideWord: Max",
+                                                       L"HideWord: Hafenstra\u00dfe 1",
+                                                       "HideWord: x"}));
+    settings.SetHideWords({});
+    EXPECT_EQ(settings.Lines(), (std::vector<wxString>{folderLine, "HideWord: x"}));
+}
+
 }  // namespace

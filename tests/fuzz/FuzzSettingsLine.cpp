@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Settings again = Settings::FromLines(settings.Lines());
     Require(again.GetPostLimit() == settings.GetPostLimit(), "the limit read back as written");
     Require(again.HidesIdentifiers() == settings.HidesIdentifiers(), "hiding read back");
+    Require(again.HideWords() == settings.HideWords(), "the words to hide read back");
     Require(again.Lines() == settings.Lines(), "the lines written again alike");
     const auto folder = Settings::ParseFolderLine(line);
     if (!folder) {
