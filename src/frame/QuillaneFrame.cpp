@@ -40,6 +40,7 @@ const wxWindowID QuillaneFrame::ID_MENUITEM4 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM5 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM6 = wxNewId();
 const wxWindowID QuillaneFrame::ID_MENUITEM7 = wxNewId();
+const wxWindowID QuillaneFrame::ID_MENUITEM8 = wxNewId();
 
 namespace {
 
@@ -233,10 +234,13 @@ void QuillaneFrame::CreateMenuBar() {
     settingsMenu->Append(new wxMenuItem(settingsMenu, ID_MENUITEM3, _("&Forum Post Limit..."),
                                         _("Choose how long each segment of a post may be"),
                                         wxITEM_NORMAL));
-    settingsMenu->Append(new wxMenuItem(
-        settingsMenu, ID_MENUITEM5, _("&Hide VIN Serial and License Plate"),
-        _("Show the VIN's last six characters and the license plate as ****** in the post"),
-        wxITEM_CHECK));
+    settingsMenu->Append(new wxMenuItem(settingsMenu, ID_MENUITEM5, _("Hide &Identifiers"),
+                                        _("Show the VIN's last six characters, the license plate "
+                                          "and the workshop code as ****** in the post"),
+                                        wxITEM_CHECK));
+    settingsMenu->Append(new wxMenuItem(settingsMenu, ID_MENUITEM8, _("&Words to Hide..."),
+                                        _("Choose words of your own to show as ****** in the post"),
+                                        wxITEM_NORMAL));
     menuBar->Append(settingsMenu, _("&Settings"));
     SetMenuBar(menuBar);
 }
@@ -276,6 +280,7 @@ void QuillaneFrame::BindCommands() {
     Connect(ID_MENUITEM5, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnHideIdentifiers));
     Connect(ID_MENUITEM6, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnPostContents));
     Connect(ID_MENUITEM7, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnCopyNextSegment));
+    Connect(ID_MENUITEM8, wxEVT_MENU, wxCommandEventHandler(QuillaneFrame::OnWordsToHide));
     Connect(wxEVT_DPI_CHANGED, wxDPIChangedEventHandler(QuillaneFrame::OnDpiChanged));
     Connect(wxEVT_SYS_COLOUR_CHANGED,
             wxSysColourChangedEventHandler(QuillaneFrame::OnSystemColoursChanged));

@@ -44,6 +44,7 @@ class QuillaneFrame : public wxFrame {
     static const wxWindowID ID_MENUITEM5;
     static const wxWindowID ID_MENUITEM6;
     static const wxWindowID ID_MENUITEM7;
+    static const wxWindowID ID_MENUITEM8;
     static const wxWindowID ID_STATUSBAR1;
     static const wxWindowID ID_HYPERLINKCTRL1;
 
@@ -80,6 +81,7 @@ class QuillaneFrame : public wxFrame {
 
     // Settings > Hide VIN Serial and License Plate.
     void OnHideIdentifiers(wxCommandEvent& event);
+    void OnWordsToHide(wxCommandEvent& event);
 
     // File > Post Contents, where maps are left out of the post.
     void OnPostContents(wxCommandEvent& event);
