@@ -23,20 +23,22 @@ WordsToHideDialog::WordsToHideDialog(wxWindow* parent, const std::vector<wxStrin
 // keeps the system's colours, readable under every theme.
 void WordsToHideDialog::CreateControls(const std::vector<wxString>& words) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new wxStaticText(this, wxID_ANY,
-                                 _("Each word becomes ****** wherever it stands in the post's files "
-                                   "and their names, in any letter case.")),
-                wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
-    column->Add(new wxStaticText(this, wxID_ANY,
-                                 _("&Words to hide, one a line, each of three characters or more:")),
-                wxSizerFlags().Border(wxALL));
+    column->Add(
+        new wxStaticText(this, wxID_ANY,
+                         _("Each word becomes ****** wherever it stands in the post's files "
+                           "and their names, in any letter case.")),
+        wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
+    column->Add(
+        new wxStaticText(this, wxID_ANY,
+                         _("&Words to hide, one a line, each of three characters or more:")),
+        wxSizerFlags().Border(wxALL));
     wxString text;
     for (const wxString& word : words) {
         text += word + "\n";
     }
-    m_field = new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition,
-                             wxSize(FromDIP(360), FromDIP(160)), wxTE_MULTILINE | wxTE_DONTWRAP,
-                             wxDefaultValidator, "WordsToHideField");
+    m_field =
+        new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition, wxSize(FromDIP(360), FromDIP(160)),
+                       wxTE_MULTILINE | wxTE_DONTWRAP, wxDefaultValidator, "WordsToHideField");
     column->Add(m_field, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT));
     column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Expand().Border(wxALL));
     SetSizerAndFit(column);

@@ -32,7 +32,7 @@ TEST(HiddenIdentifiers, TheSerialWhereverTheVinStandsThePlatesAndTheWorkshopCode
         {"license plate: X 1\r\n", "license plate: X 1\r\n", {}},  // the key as Dovrel writes it
         {"   Shop #: WSC 12345 123 12345\r\n", "   Shop #: ******\r\n", {0, 0, 1}},
         {"Shop #:\tWSC 01234 \t\r\n", "Shop #:\t****** \t\r\n", {0, 0, 1}},
-        {"Shop #: WSC 1", "Shop #: ******", {0, 0, 1}},  // at the log's end
+        {"Shop #: WSC 1", "Shop #: ******", {0, 0, 1}},                      // at the log's end
         {"Shop #:\r\n   Shop #:  \r\n", "Shop #:\r\n   Shop #:  \r\n", {}},  // empty
         {"01 Shop #: WSC 1\r\nx\r\n08 Shop #: WSC 2 3\r\n",
          "01 Shop #: ******\r\nx\r\n08 Shop #: ******\r\n",

@@ -29,7 +29,11 @@ TEST(HiddenWords, EntriesAreTrimmedAndThoseTooShortOrBrokenRefused) {
         {"   ", "", HiddenWords::Refusal::kTooShort},
         {"a b", "a b", HiddenWords::Refusal::kNone},
         {"\xC3\xBC\xC3\x9F", "\xC3\xBC\xC3\x9F", HiddenWords::Refusal::kTooShort},  // two letters
-        {"\xC3\xBC\xC3\x9F" "e", "\xC3\xBC\xC3\x9F" "e", HiddenWords::Refusal::kNone},
+        {"\xC3\xBC\xC3\x9F"
+         "e",
+         "\xC3\xBC\xC3\x9F"
+         "e",
+         HiddenWords::Refusal::kNone},
         {"\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97", "\xF0\x9F\x9A\x97\xF0\x9F\x9A\x97",
          HiddenWords::Refusal::kTooShort},  // two cars, four UTF-16 units on Windows
         {"abc\ndef", "abc\ndef", HiddenWords::Refusal::kLineBreak},
@@ -54,7 +58,7 @@ TEST(HiddenWords, EveryPlaceMaskedOverlapsAsOne) {
         std::size_t masks;
     } cases[] = {
         {{"Bremen"}, "Bremen, Hafenstr. 1\r\n", "******, Hafenstr. 1\r\n", 1, 1},  // line start
-        {{"Bremen"}, "Ort: Bremen\r\nx\r\n", "Ort: ******\r\nx\r\n", 1, 1},       // line end
+        {{"Bremen"}, "Ort: Bremen\r\nx\r\n", "Ort: ******\r\nx\r\n", 1, 1},        // line end
         {{"Bremen"}, "Ort: Bremen", "Ort: ******", 1, 1},                          // text end
         {{"Brem"}, "Bremerhaven;Bremen\r\n", "******erhaven;******en\r\n", 1, 2},  // in words
         {{"bremen"}, "BREMEN bReMeN\r\n", "****** ******\r\n", 1, 2},              // any case
@@ -70,11 +74,31 @@ TEST(HiddenWords, EveryPlaceMaskedOverlapsAsOne) {
         {{"a.b"}, "axb a.b\r\n", "axb ******\r\n", 1, 1},
         {{"x*y"}, "xxy x*y\r\n", "xxy ******\r\n", 1, 1},
         {{"f(1)"}, "f(1) f1\r\n", "****** f1\r\n", 1, 1},
-        {{"C:\\Users\\Max"}, "C:\\Users\\Max\\x C:/Users/Max\r\n", "******\\x C:/Users/Max\r\n", 1, 1},
+        {{"C:\\Users\\Max"},
+         "C:\\Users\\Max\\x C:/Users/Max\r\n",
+         "******\\x C:/Users/Max\r\n",
+         1,
+         1},
         // Beyond ASCII: exactly as typed, ASCII letters in any case.
-        {{"M\xC3\xBCller"}, "M\xC3\xBCller MÜLLER m\xC3\xBCLLER\r\n", "****** MÜLLER ******\r\n", 1, 2},
-        {{"\xC3\xBC\xC3\x9F" "e"}, "Gr\xC3\xBC\xC3\x9F" "e\r\n", "Gr******\r\n", 1, 1},
-        {{"Stra\xC3\x9F" "e"}, "STRASSE Stra\xC3\x9F" "e\r\n", "STRASSE ******\r\n", 1, 1},
+        {{"M\xC3\xBCller"},
+         "M\xC3\xBCller MÜLLER m\xC3\xBCLLER\r\n",
+         "****** MÜLLER ******\r\n",
+         1,
+         2},
+        {{"\xC3\xBC\xC3\x9F"
+          "e"},
+         "Gr\xC3\xBC\xC3\x9F"
+         "e\r\n",
+         "Gr******\r\n",
+         1,
+         1},
+        {{"Stra\xC3\x9F"
+          "e"},
+         "STRASSE Stra\xC3\x9F"
+         "e\r\n",
+         "STRASSE ******\r\n",
+         1,
+         1},
         // Several words, some of them absent; nothing found, nothing changed.
         {{"Bremen", "Max", "0421"}, "Max: 0421 22\r\n", "******: ****** 22\r\n", 2, 2},
         {{"Bremen"}, "nothing here\r\n", "nothing here\r\n", 0, 0},
@@ -111,8 +135,9 @@ TEST(HiddenWords, CountsAddUpOverTheTextsOfAPost) {
 // Long texts of words, look-alikes and overlaps at every place of the
 // sixteen-byte steps, in mixed case.
 TEST(HiddenWords, LongTextsHideAsThePlainWay) {
-    const char* pieces[] = {"Max", "mAX", "Ma", "x", "abab", "ab", "b", "0171", "01", "\r\n",
-                            " ", "\xC3\xA9", "\xC3", "Bremen", "brem", "M\xC3\xBCller"};
+    const char* pieces[] = {"Max",  "mAX",          "Ma",   "x", "abab",     "ab",   "b",
+                            "0171", "01",           "\r\n", " ", "\xC3\xA9", "\xC3", "Bremen",
+                            "brem", "M\xC3\xBCller"};
     const std::vector<std::vector<std::string>> wordLists = {
         {"Max"},
         {"aba", "bab", "0171"},

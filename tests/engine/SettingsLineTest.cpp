@@ -122,9 +122,9 @@ TEST(SettingsLine, TheHideWordLines) {
     Settings settings = Settings::FromLines({folderLine, "HideWord: Bremen", "HideWord: x"});
     settings.SetHideWords({" Max ", "ab", L"Hafenstra\u00dfe 1"});
     EXPECT_EQ(settings.HideWords(), (std::vector<wxString>{"Max", L"Hafenstra\u00dfe 1"}));
-    EXPECT_EQ(settings.Lines(), (std::vector<wxString>{folderLine, "HideWord: Max",
-                                                       L"HideWord: Hafenstra\u00dfe 1",
-                                                       "HideWord: x"}));
+    EXPECT_EQ(settings.Lines(),
+              (std::vector<wxString>{folderLine, "HideWord: Max", L"HideWord: Hafenstra\u00dfe 1",
+                                     "HideWord: x"}));
     settings.SetHideWords({});
     EXPECT_EQ(settings.Lines(), (std::vector<wxString>{folderLine, "HideWord: x"}));
 }

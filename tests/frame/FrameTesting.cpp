@@ -206,6 +206,37 @@ bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds) {
     return done();
 }
 
+void SendKey(int key) {
+    wxUIActionSimulator().Char(key);
+}
+
+int RunWithKeys(wxDialog& dialog, const std::vector<Step>& steps) {
+    dialog.SetName(dialog.GetName() + " (driven for real)");
+    wxTimer timer;
+    size_t next = 0;
+    int ticks = 0;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        ++ticks;
+        if (next == 0 && !dialog.IsActive() && ticks < 30) {
+            dialog.Raise();
+            return;
+        }
+        if (next > 0 && next < steps.size() && !steps[next - 1].done() && ticks < 20) {
+            return;
+        }
+        if (next < steps.size()) {
+            ticks = 0;
+            steps[next++].act();
+        } else if (ticks > 20) {
+            dialog.EndModal(wxID_ABORT);
+        }
+    });
+    timer.Start(100);
+    const int result = dialog.ShowModal();
+    timer.Stop();
+    return result;
+}
+
 bool IsListOpen(const wxChoice& choice) {
 #ifdef __WXGTK__
     gboolean shown = FALSE;

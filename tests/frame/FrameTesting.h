@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 #include <wx/dirdlg.h>
 #include <wx/eventfilter.h>
 #include <wx/image.h>
@@ -24,6 +25,22 @@ class QuillaneFrame;
 // holds or `milliseconds` passed; returns whether it holds. (Under Wine,
 // mouse input reaches the window only while a real event loop runs.)
 bool ProcessEventsUntil(const std::function<bool()>& done, int milliseconds);
+
+// One step of a dialog driven for real: keys sent, then what shows that
+// the dialog has handled them.
+struct Step {
+    std::function<void()> act;
+    std::function<bool()> done = [] { return true; };
+};
+
+// Sends the key through the system's input; the dialog's own loop handles it.
+void SendKey(int key);
+
+// Runs the dialog for real and sends it keys through the system's input,
+// once it is up and has the keyboard's focus, each step when the one before
+// is done (or after two seconds); returns how it was closed (wxID_ABORT when
+// the steps did not close it).
+int RunWithKeys(wxDialog& dialog, const std::vector<Step>& steps);
 class wxChoice;
 
 // Watches, while in scope, for an input event of the type (of the key, for a

@@ -195,7 +195,8 @@ TEST_P(InLanguage, MenusShowTheCatalogsTexts) {
         {1, -1, "&Settings", ""},
         {1, 0, "Select Map Folder", ""},
         {1, 1, "&Forum Post Limit...", ""},
-        {1, 2, "&Hide VIN Serial and License Plate", ""},
+        {1, 2, "Hide &Identifiers", ""},
+        {1, 3, "&Words to Hide...", ""},
     };
     for (const auto& text : texts) {
         const wxString translated = wxStripMenuCodes(wxGetTranslation(text.english));
@@ -212,8 +213,17 @@ TEST_P(InLanguage, MenusShowTheCatalogsTexts) {
             delete shortcut;
         }
     }
+    // Each item of the Settings menu chosen by a letter of its own.
+    std::set<wxString> letters;
+    for (const wxMenuItem* item : menuBar.GetMenu(1)->GetMenuItems()) {
+        const wxString label = item->GetItemLabel();
+        const size_t ampersand = label.find('&');
+        if (ampersand != wxString::npos && ampersand + 1 < label.length()) {
+            EXPECT_TRUE(letters.insert(label.Mid(ampersand + 1, 1).Lower()).second)
+                << GetParam() << ": " << label;
+        }
+    }
 }
-
 INSTANTIATE_TEST_SUITE_P(EachLanguage, InLanguage, ::testing::ValuesIn(TranslatedLanguages()),
                          [](const ::testing::TestParamInfo<std::string>& language) {
                              return language.param;
@@ -242,6 +252,11 @@ TEST(Catalogs, GiveEachCountItsLanguagesPluralForm) {
         {"Found %d matching files!", "Found %d matching files!"},
         {"%d Lines copied!", "%d Lines copied!"},
         {"%d of them left out by your choice.", "%d of them left out by your choice."},
+        {"the VIN's serial in %d place", "the VIN's serial in %d places"},
+        {"%d license plate", "%d license plates"},
+        {"%d workshop code", "%d workshop codes"},
+        {"%d of your words", "%d of your words"},
+        {"%d place", "%d places"},
     };
     for (const std::string& code : TranslatedLanguages()) {
         const auto known =

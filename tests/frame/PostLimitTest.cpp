@@ -284,10 +284,11 @@ TEST_F(ForumPostLimit, ChosenByKeyboardFromTheMenuAndSavedWithTheFolder) {
 // format chosen beside it; 10000 lines means BBCode again. The next press
 // composes in the format chosen.
 TEST_F(ForumPostLimit, ABoardSetsItsLimitAndFormatAndThePressFollows) {
-    wxTEST_DIALOG(OpenFromTheMenuByKeyboard(),
-                  ExpectPostLimitDialog(
-                      "SMF: 20000 characters",
-                      [](PostLimitDialog& dialog) { Choose(dialog, "PostLimitDiscord"); }, wxID_OK));
+    wxTEST_DIALOG(
+        OpenFromTheMenuByKeyboard(),
+        ExpectPostLimitDialog(
+            "SMF: 20000 characters",
+            [](PostLimitDialog& dialog) { Choose(dialog, "PostLimitDiscord"); }, wxID_OK));
     EXPECT_EQ(settings.Content(),
               Settings("PostLimit: 2000 characters\r\nPostFormat: markdown\r\n"));
     logs.WriteBytes("adpmap-01-" + std::string(fixtures::kVin) + ".csv",
@@ -350,49 +351,6 @@ TEST_F(ForumPostLimit, ChoosingAFolderKeepsTheLimit) {
         ExpectDirDialog(otherLogs.Folder().BeforeLast(wxFILE_SEP_PATH)));
     EXPECT_EQ(settings.Content(),
               SettingsLineFor(otherLogs.Folder()) + "PostLimit: 20000 characters\r\n");
-}
-
-// One step of a dialog driven for real: keys sent, then what shows that
-// the dialog has handled them.
-struct Step {
-    std::function<void()> act;
-    std::function<bool()> done = [] { return true; };
-};
-
-// Sends the key; the dialog's own loop handles it.
-void SendKey(int key) {
-    wxUIActionSimulator().Char(key);
-}
-
-// Runs the dialog for real and sends it keys through the system's input,
-// once it is up and has the keyboard's focus, each step when the one before
-// is done (or after two seconds); returns how it was closed (wxID_ABORT when
-// the steps did not close it).
-int RunWithKeys(PostLimitDialog& dialog, const std::vector<Step>& steps) {
-    dialog.SetName(dialog.GetName() + " (driven for real)");
-    wxTimer timer;
-    size_t next = 0;
-    int ticks = 0;
-    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        ++ticks;
-        if (next == 0 && !dialog.IsActive() && ticks < 30) {
-            dialog.Raise();
-            return;
-        }
-        if (next > 0 && next < steps.size() && !steps[next - 1].done() && ticks < 20) {
-            return;
-        }
-        if (next < steps.size()) {
-            ticks = 0;
-            steps[next++].act();
-        } else if (ticks > 20) {
-            dialog.EndModal(wxID_ABORT);
-        }
-    });
-    timer.Start(100);
-    const int result = dialog.ShowModal();
-    timer.Stop();
-    return result;
 }
 
 TEST(PostLimitDialogKeys, ATypedNumberIsTakenWithEnterAndAWrongOneRefused) {

@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::size_t end = fields[0].find('\0', start);
         end = end == std::string::npos ? fields[0].size() : end;
         const std::string bytes = fields[0].substr(start, end - start);
-        entries.push_back(TextOf(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        entries.push_back(
+            TextOf(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
         if (HiddenWords::Check(entries.back()) == HiddenWords::Refusal::kNone) {
             ++usable;
         }

@@ -40,7 +40,8 @@ wxString HiddenLineText(const HiddenCounts& counts) {
             wxString::Format(wxPLURAL("%d of your words", "%d of your words", words), words),
             wxString::Format(wxPLURAL("%d place", "%d places", places), places)));
     }
-    // TRANSLATORS: followed by what the post hides, "the VIN's serial in 3 places, 1 license plate".
+    // TRANSLATORS: followed by what the post hides, "the VIN's serial in 3 places, 1 license
+    // plate".
     return kinds.empty() ? wxString() : wxString::Format(_("Hidden: %s"), kinds);
 }
 

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <string_view>
 
-
 namespace {
 
 constexpr std::size_t kSerialLength = 6;

@@ -33,7 +33,7 @@ HiddenWords::Refusal HiddenWords::Check(const wxString& entry) {
         return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
     });
     return static_cast<std::size_t>(characters) < kFewestCharacters ? Refusal::kTooShort
-                                                                     : Refusal::kNone;
+                                                                    : Refusal::kNone;
 }
 
 HiddenWords::HiddenWords(const std::vector<wxString>& entries) {

@@ -61,8 +61,8 @@ class HiddenWords {
     // Marks each word that stands at `at` in `run`.
     void VisitPlace(std::string_view text, std::size_t at, Run& run) const;
 
-    std::vector<std::string> m_words;        // UTF-8, as typed
-    std::vector<std::string> m_lowerWords;   // the same with ASCII letters in lower case
-    std::string m_lowerFirstBytes;           // each word's first byte, lower case, once
+    std::vector<std::string> m_words;       // UTF-8, as typed
+    std::vector<std::string> m_lowerWords;  // the same with ASCII letters in lower case
+    std::string m_lowerFirstBytes;          // each word's first byte, lower case, once
     std::array<std::vector<std::uint32_t>, 256> m_byLowerFirstByte;  // the words of each
 };
