@@ -79,8 +79,9 @@ class QuillaneFrame : public wxFrame {
     // The forum's limit of a post.
     void OnForumPostLimit(wxCommandEvent& event);
 
-    // Settings > Hide VIN Serial and License Plate.
+    // Settings > Hide Identifiers, a check item.
     void OnHideIdentifiers(wxCommandEvent& event);
+    // Settings > Words to Hide..., the user's own words.
     void OnWordsToHide(wxCommandEvent& event);
 
     // File > Post Contents, where maps are left out of the post.

@@ -183,8 +183,9 @@ TEST_F(MainWindow, MenusCarryTheirLabelsAndHelp) {
     EXPECT_EQ(file->FindItemByPosition(3)->GetId(), QuillaneFrame::ID_MENUITEM1);
     EXPECT_EQ(menus->GetMenu(1)->FindItemByPosition(1)->GetItemLabelText(), "Forum Post Limit...");
     wxMenuItem* hide = menus->GetMenu(1)->FindItemByPosition(2);
-    EXPECT_EQ(hide->GetItemLabelText(), "Hide VIN Serial and License Plate");
+    EXPECT_EQ(hide->GetItemLabelText(), "Hide Identifiers");
     EXPECT_TRUE(hide->IsCheckable());
+    EXPECT_EQ(menus->GetMenu(1)->FindItemByPosition(3)->GetItemLabelText(), "Words to Hide...");
 }
 
 TEST_F(MainWindow, KeepsItsFixedSize) {

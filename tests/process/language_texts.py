@@ -22,7 +22,7 @@ import sys
 MAIN_WINDOW = ["Dovrel scan log", "Measuring Values", "Adaptations", "Copy!",
                "Quick Help Guide"]
 MENUS = ["&File", "Open Newest Scan Log", "Post Contents", "Copy Next Segment", "Quit", "&Settings",
-         "Select Map Folder", "&Forum Post Limit...", "&Hide VIN Serial and License Plate"]
+         "Select Map Folder", "&Forum Post Limit...", "Hide &Identifiers", "&Words to Hide..."]
 
 
 def catalog(folder, locale):
