@@ -48,9 +48,6 @@ HiddenWords::HiddenWords(const std::vector<wxString>& entries) {
             continue;
         }
         const auto first = static_cast<unsigned char>(lower.front());
-        if (m_byLowerFirstByte[first].empty()) {
-            m_lowerFirstBytes += lower.front();
-        }
         m_byLowerFirstByte[first].push_back(static_cast<std::uint32_t>(m_words.size()));
         m_words.push_back(std::move(word));
         m_lowerWords.push_back(std::move(lower));
@@ -130,23 +127,37 @@ void HiddenWords::AppendHidden(std::string_view text, std::string& out, WordTall
     Run run(text, out, tally);
     std::size_t at = 0;
 #ifdef __SSE2__
-    // Sixteen places at a time, where no place starts a word (nearly every
-    // sixteen in a map) are passed over with one branch.
-    constexpr std::size_t kMostMatchers = 16;
-    if (m_lowerFirstBytes.size() <= kMostMatchers) {
-        std::vector<CaselessByteMatcher> matchers;
-        for (const char first : m_lowerFirstBytes) {
-            matchers.emplace_back(first);
+    // Sixteen places at a time: a place is looked at only where some word's
+    // first and last bytes stand at its two ends, which is rare, so that
+    // sixteen places without one (nearly every sixteen in a map) are passed
+    // over with one branch.
+    constexpr std::size_t kMostWordsAtATime = 16;
+    if (m_words.size() <= kMostWordsAtATime) {
+        struct Ends {
+            CaselessByteMatcher first;
+            CaselessByteMatcher last;
+            std::size_t lastAt;
+        };
+        std::vector<Ends> ends;
+        std::size_t longest = 0;
+        for (const std::string& word : m_lowerWords) {
+            ends.push_back({CaselessByteMatcher(word.front()), CaselessByteMatcher(word.back()),
+                            word.size() - 1});
+            longest = std::max(longest, word.size());
         }
-        for (; at + 16 <= text.size(); at += 16) {
-            __m128i bytes;
-            std::memcpy(&bytes, text.data() + at, sizeof bytes);
-            __m128i starts = matchers.front().Matches(bytes);
-            for (std::size_t m = 1; m < matchers.size(); ++m) {
-                starts = _mm_or_si128(starts, matchers[m].Matches(bytes));
+        const char* const bytes = text.data();
+        for (; at + longest - 1 + 16 <= text.size(); at += 16) {
+            __m128i starts;
+            std::memcpy(&starts, bytes + at, sizeof starts);
+            __m128i candidates = _mm_setzero_si128();
+            for (const Ends& each : ends) {
+                __m128i lasts;
+                std::memcpy(&lasts, bytes + at + each.lastAt, sizeof lasts);
+                candidates = _mm_or_si128(candidates, _mm_and_si128(each.first.Matches(starts),
+                                                                    each.last.Matches(lasts)));
             }
-            for (auto places = static_cast<std::uint32_t>(_mm_movemask_epi8(starts)); places != 0;
-                 places &= places - 1) {
+            for (auto places = static_cast<std::uint32_t>(_mm_movemask_epi8(candidates));
+                 places != 0; places &= places - 1) {
                 VisitPlace(text, at + static_cast<std::size_t>(__builtin_ctz(places)), run);
             }
         }

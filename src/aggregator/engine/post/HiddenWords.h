@@ -63,6 +63,5 @@ class HiddenWords {
 
     std::vector<std::string> m_words;       // UTF-8, as typed
     std::vector<std::string> m_lowerWords;  // the same with ASCII letters in lower case
-    std::string m_lowerFirstBytes;          // each word's first byte, lower case, once
     std::array<std::vector<std::uint32_t>, 256> m_byLowerFirstByte;  // the words of each
 };
