@@ -246,7 +246,8 @@ void Composition_PressWithoutOneMap(benchmark::State& state) {
     FileAggregator2 aggregator;
     const PressRequest press = OurPress(f.log, folder);
     aggregator.Press(press, PutPostTextOnClipboard);
-    aggregator.ChooseMap(f.maps[kMapLeftOut], false, PostLimit::Lines(), false, PostFormat::kBbcode,
+    aggregator.ChooseMap(f.maps[kMapLeftOut], false,
+                         PostStyle{PostLimit::Lines(), PostFormat::kBbcode, PostHiding{false}},
                          PutPostTextOnClipboard);
     for (auto _ : state) {
         benchmark::DoNotOptimize(aggregator.Press(press, PutPostTextOnClipboard));
@@ -272,12 +273,14 @@ void Composition_UncheckOneMap(benchmark::State& state) {
     aggregator.Press(OurPress(f.log, f.folder.FolderWithSeparator()), PutPostTextOnClipboard);
     int maps = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(aggregator.ChooseMap(map, false, PostLimit::Lines(), false,
-                                                      PostFormat::kBbcode, PutPostTextOnClipboard));
+        benchmark::DoNotOptimize(aggregator.ChooseMap(
+            map, false, PostStyle{PostLimit::Lines(), PostFormat::kBbcode, PostHiding{false}},
+            PutPostTextOnClipboard));
         state.PauseTiming();
         const int inPost = MapsInPostWithout(aggregator, f);
         maps = maps < 0 ? maps : inPost;
-        aggregator.ChooseMap(map, true, PostLimit::Lines(), false, PostFormat::kBbcode,
+        aggregator.ChooseMap(map, true,
+                             PostStyle{PostLimit::Lines(), PostFormat::kBbcode, PostHiding{false}},
                              PutPostTextOnClipboard);
         state.ResumeTiming();
     }

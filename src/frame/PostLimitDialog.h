@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "post/Boards.h"
 #include "post/PostFormat.h"
 #include "post/PostLimit.h"
 
@@ -26,16 +27,10 @@ class PostLimitDialog : public wxDialog {
     PostLimit Limit() const { return m_limit; }
     PostFormat Format() const { return m_format; }
 
-    // A forum engine or a board, its limit and the marking it takes, offered
-    // by name; `name` is the window's name of its choice, "PostLimit" and it.
-    struct Preset {
-        const char* label;  // marked for translation where it holds words
-        const char* name;
-        int characters;
-        PostFormat format;
-    };
-    static const std::vector<Preset>& Presets();
-    // The formats as the choice beside a typed number offers them.
+    // The forum engines and boards it offers by name (the engine's Boards()),
+    // each with its limit and the marking it takes.
+    static const std::vector<Board>& Presets();
+    // A format as the choice beside a typed number offers it.
     static wxString FormatText(PostFormat format);
 
     // What a number that is not a limit is answered with, in the user's language.
