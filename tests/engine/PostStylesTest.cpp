@@ -56,10 +56,16 @@ TEST(PostFormats, EachEntryMarksCountsAndEscapesAsItsFormat) {
 TEST(Boards, TheReadmeListsTheEnginesBoards) {
     std::ifstream readme(TOVRISK_README);
     ASSERT_TRUE(readme) << TOVRISK_README;
+    // The rows of the table whose head names --board, up to its end.
     std::string rows;
+    bool inTable = false;
     for (std::string line; std::getline(readme, line);) {
-        if (line.rfind("| `", 0) == 0) {
+        if (line.rfind("| `--board` |", 0) == 0) {
+            inTable = true;
+        } else if (inTable && line.rfind("| `", 0) == 0) {
             rows += line + "\n";
+        } else if (inTable && line.rfind("|---", 0) != 0) {
+            break;
         }
     }
     std::string expected;
