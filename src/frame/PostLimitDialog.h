@@ -7,6 +7,7 @@
 #include "post/Boards.h"
 #include "post/PostFormat.h"
 #include "post/PostLimit.h"
+#include "post/PostStyle.h"
 
 class wxChoice;
 class wxRadioButton;
@@ -21,7 +22,7 @@ class wxTextCtrl;
 class PostLimitDialog : public wxDialog {
   public:
     PostLimitDialog(wxWindow* parent, PostLimit current,
-                    PostFormat currentFormat = PostFormat::kBbcode);
+                    PostFormat currentFormat = PostStyle().format);
 
     // The limit and the format chosen, once the dialog was closed with OK.
     PostLimit Limit() const { return m_limit; }

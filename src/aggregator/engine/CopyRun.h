@@ -158,7 +158,7 @@ class CopyRun {
     // The blocks of the post, and the parts of divided ones, in its order.
     std::vector<PostPiece> m_blocks;
     // The format the last post was marked in.
-    PostFormat m_format = PostFormat::kBbcode;
+    PostFormat m_format = PostStyle().format;
     DecodedLog m_log;
     // The mode of the maps that FindMapFiles found last.
     bool m_mapsMeasuringValues = false;
