@@ -1,8 +1,10 @@
 #include "Sha256.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -58,13 +60,10 @@ std::string Sha256Hex(std::string_view bytes) {
         Compress(state, reinterpret_cast<const unsigned char*>(bytes.data() + n));
     }
     // The rest, a one bit, zeros and the length in bits, in one or two blocks.
-    std::array<unsigned char, 128> tail{};
-    const std::size_t rest = bytes.size() - n;
-    for (std::size_t k = 0; k < rest; ++k) {
-        tail[k] = static_cast<unsigned char>(bytes[n + k]);
-    }
-    tail[rest] = 0x80;
-    const std::size_t tailSize = rest < 56 ? 64 : 128;
+    std::vector<unsigned char> tail(bytes.begin() + static_cast<std::ptrdiff_t>(n), bytes.end());
+    tail.push_back(0x80);
+    const std::size_t tailSize = tail.size() <= 56 ? 64 : 128;
+    tail.resize(tailSize);
     const std::uint64_t bits = static_cast<std::uint64_t>(bytes.size()) * 8;
     for (int k = 0; k < 8; ++k) {
         tail[tailSize - 1 - k] = static_cast<unsigned char>(bits >> (8 * k));
