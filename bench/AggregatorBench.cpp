@@ -158,8 +158,9 @@ void ComposeOurs(benchmark::State& state, PostLimit limit, bool hideIdentifiers,
     aggregator.m_vin = LogFolderGenerator::kVin;
     aggregator.m_mapFiles = f.maps;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(aggregator.ComposePost(f.log, f.folder.FolderWithSeparator(),
-                                                        limit, hideIdentifiers, format));
+        benchmark::DoNotOptimize(aggregator.ComposePost(
+            f.log, f.folder.FolderWithSeparator(),
+            PostStyle{limit, format, PostHiding{hideIdentifiers}}));
     }
     // Per byte of post, as the formats' posts differ in size.
     state.counters["postBytes"] = static_cast<double>(aggregator.PostBytes().size());
