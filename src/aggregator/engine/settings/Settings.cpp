@@ -60,7 +60,7 @@ Settings Settings::FromLines(const std::vector<wxString>& lines) {
             const wxString key(kHideWordKey);
             const wxString entry = line.substr(line.find(key) + key.length());
             if (HiddenWords::Check(entry) == HiddenWords::Refusal::kNone) {
-                settings.m_hideWords.push_back(HiddenWords::Trimmed(entry));
+                settings.m_style.hiding.words.push_back(HiddenWords::Trimmed(entry));
             } else {
                 settings.m_unreadHideWordLines.push_back(line);
             }
@@ -94,7 +94,7 @@ std::vector<wxString> Settings::Lines() const {
     } else if (m_style.format != PostStyle().format) {
         lines.push_back(wxString(kPostFormatKey) + " " + FormatPostFormat(m_style.format));
     }
-    for (const wxString& word : m_hideWords) {
+    for (const wxString& word : m_style.hiding.words) {
         lines.push_back(wxString(kHideWordKey) + " " + word);
     }
     lines.insert(lines.end(), m_unreadHideWordLines.begin(), m_unreadHideWordLines.end());
@@ -123,10 +123,10 @@ void Settings::SetPostLimit(PostLimit limit) {
 }
 
 void Settings::SetHideWords(const std::vector<wxString>& words) {
-    m_hideWords.clear();
+    m_style.hiding.words.clear();
     for (const wxString& word : words) {
         if (HiddenWords::Check(word) == HiddenWords::Refusal::kNone) {
-            m_hideWords.push_back(HiddenWords::Trimmed(word));
+            m_style.hiding.words.push_back(HiddenWords::Trimmed(word));
         }
     }
 }

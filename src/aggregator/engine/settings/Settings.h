@@ -72,7 +72,7 @@ class Settings {
 
     // The words to hide in every post, each trimmed, in their order; none
     // when the file has no usable HideWord line.
-    const std::vector<wxString>& HideWords() const { return m_hideWords; }
+    const std::vector<wxString>& HideWords() const { return m_style.hiding.words; }
     // Replaces the words; each is trimmed, and one that cannot be hidden is
     // left out. HideWord lines that were not read stay as they are.
     void SetHideWords(const std::vector<wxString>& words);
@@ -103,6 +103,5 @@ class Settings {
     PostStyle m_style;
     std::optional<wxString> m_unreadPostLimitLine;
     std::optional<wxString> m_unreadPostFormatLine;
-    std::vector<wxString> m_hideWords;
     std::vector<wxString> m_unreadHideWordLines;
 };
