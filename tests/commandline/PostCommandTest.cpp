@@ -186,6 +186,49 @@ TEST(PostCommand, TakesTheSettingsFilesFolderLimitAndHiding) {
     EXPECT_TRUE(result.message.Contains(" segments. Saved as ")) << result.message;
 }
 
+// --show-identifiers over the settings' hiding, --hide-word beside the
+// settings' words: the post, the file it saves and standard error's
+// "Hidden:" line, which tells the masks made; none when nothing is hidden.
+TEST(PostCommand, ShowsOrHidesOverTheSettingsAndSaysWhatItHid) {
+    TempFolder logs;
+    CopySamples(logs);
+    const SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder()) +
+                                                "HideIdentifiers: yes\r\n"
+                                                "HideWord: Engine Speed\r\n"};
+    const wxString log = logs.File(kSampleLog);
+    const auto post = [&](std::vector<wxString> options) {
+        options.insert(options.end(), {"--mode", "measuring-values", log});
+        const PostCommandResult result = RunPost(options);
+        EXPECT_EQ(result.status, kPostMade) << result.message;
+        EXPECT_EQ(WithoutCarriageReturns(ReadFileBytes(logs.Path() / "ChannelMapsPost.txt")),
+                  result.post);
+        return result;
+    };
+    const PostCommandResult fromSettings = post({});
+    EXPECT_EQ(fromSettings.post.find("Engine Speed"), std::string::npos);
+    EXPECT_EQ(fromSettings.post.find("WVWZZZ1KZAW000123"), std::string::npos);
+    EXPECT_EQ(fromSettings.post.find("HB-TV 482"), std::string::npos);
+    EXPECT_EQ(fromSettings.post.find("WSC 12345"), std::string::npos);
+    EXPECT_EQ(fromSettings.hiddenLine,
+              "Hidden: the VIN's serial in 4 places, 1 license plate, 1 workshop code, "
+              "1 of your words in 1 place");
+
+    const PostCommandResult shown =
+        post({"--show-identifiers", "--hide-word", "HB-tv 482", "--hide-word", "kAW000123-CBD"});
+    EXPECT_NE(shown.post.find("WVWZZZ1KZAW000123"), std::string::npos) << "the VIN is shown";
+    EXPECT_NE(shown.post.find("WSC 12345 123 12345"), std::string::npos);
+    EXPECT_EQ(shown.post.find("Engine Speed"), std::string::npos) << "the settings' word";
+    EXPECT_EQ(shown.post.find("HB-TV 482"), std::string::npos) << "a word in another case";
+    EXPECT_NE(shown.post.find("blockmap-01-WVWZZZ1KZ******.csv"), std::string::npos)
+        << "a word in a map's name";
+    EXPECT_EQ(shown.hiddenLine, "Hidden: 3 of your words in 4 places");
+    EXPECT_EQ(shown.message.Find("WVWZZZ1KZ******"), wxNOT_FOUND)
+        << "the saved file's path stays as it is: " << shown.message;
+
+    const SettingsFileBesideExecutable plain{SettingsLineFor(logs.Folder())};
+    EXPECT_EQ(post({}).hiddenLine, "") << "nothing hidden, no line";
+}
+
 // Each failure: its status, its message, and an earlier post file as it was.
 TEST(PostCommand, EachFailureHasItsStatusAndLeavesTheEarlierPostFile) {
     TempFolder logs;
@@ -249,7 +292,16 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesWhatIsWrong) {
     EXPECT_EQ(post.measuringValues, true);
     EXPECT_EQ(post.limit, PostLimit::Lines());
     EXPECT_EQ(post.segment, 2);
-    EXPECT_TRUE(post.hideIdentifiers);
+    EXPECT_EQ(post.hideIdentifiers, true);
+    EXPECT_TRUE(post.hideWords.empty());
+    EXPECT_EQ(ParseCommandLine({"--post", "s.txt"}).hideIdentifiers, std::nullopt)
+        << "the settings' hiding";
+    const CommandLineRequest shown =
+        ParseCommandLine({"--post", "--hide-word", " Max Mustermann ", "--show-identifiers",
+                          "--hide-word", L"M\u00fcller", "s.txt"});
+    ASSERT_EQ(shown.kind, Kind::Post) << shown.error;
+    EXPECT_EQ(shown.hideIdentifiers, false);
+    EXPECT_EQ(shown.hideWords, (std::vector<wxString>{" Max Mustermann ", L"M\u00fcller"}));
     EXPECT_EQ(post.logFolder, wxString("/logs"));
     EXPECT_EQ(ParseCommandLine({"--post", "--limit", "60000", "s.txt"}).limit,
               PostLimit::Characters(60000));
@@ -281,6 +333,15 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesWhatIsWrong) {
          "Unknown format \"html\": the format is bbcode, markdown or markdown-indented."},
         {{"--post", "--format", "Markdown", "s.txt"}, "Unknown format \"Markdown\""},
         {{"--post", "a.txt", "b.txt"}, "Unexpected parameter 'b.txt'"},
+        {{"--post", "--hide-identifiers", "--show-identifiers", "s.txt"},
+         "--hide-identifiers and --show-identifiers cannot be given together."},
+        {{"--show-identifiers", "s.txt"}, "The option --show-identifiers needs --post."},
+        {{"--hide-word", "Bremen", "s.txt"}, "The option --hide-word needs --post."},
+        {{"--post", "--hide-word", "Bremen", "--hide-word", " ab ", "s.txt"},
+         "\"ab\" is too short to hide. A word to hide needs at least three characters, so that "
+         "it does not hide parts of other words."},
+        {{"--post", "--hide-word", "", "s.txt"}, "\"\" is too short to hide."},
+        {{"--post", "s.txt", "--hide-word"}, "Option 'hide-word' requires a value."},
     };
     for (const auto& m : mistakes) {
         const CommandLineRequest request = ParseCommandLine(m.arguments);
@@ -290,6 +351,8 @@ TEST(CommandLine, ReadsTheOptionsAndRefusesWhatIsWrong) {
     EXPECT_TRUE(UsageText().Contains("--post")) << UsageText();
     EXPECT_TRUE(UsageText().Contains("1000 to 1000000, or 10000-lines")) << UsageText();
     EXPECT_TRUE(UsageText().Contains("K the segment's number (from 1)")) << UsageText();
+    EXPECT_TRUE(UsageText().Contains("--show-identifiers")) << UsageText();
+    EXPECT_TRUE(UsageText().Contains("--hide-word")) << UsageText();
 }
 
 }  // namespace

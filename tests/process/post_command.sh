@@ -2,7 +2,8 @@
 # `tovrisk --post` as a script runs it: without a display, its standard
 # output to a file and to a pipe, the post with line feeds equal to the
 # "ChannelMapsPost.txt" it saves; the clipboard and the settings file
-# untouched; --help, --version, a wrong option and the failures with their
+# untouched; the Hidden: line before the counts when the post hides
+# something; --help, --version, a wrong option and the failures with their
 # exit statuses, each failure leaving an earlier post file as it was.
 # Last, a failure in German, from the catalog.
 # Usage: post_command.sh PROGRAM CATALOG_FOLDER [RUNNER]   (RUNNER: Wine for a .exe)
@@ -62,6 +63,26 @@ cmp -s "$work/piped.txt" "$work/saved.txt" || failures+=("the post through a pip
     failures+=("the clipboard changed")
 cmp -s "$work/bin/tovrisk.txt" "$work/settings-before.txt" || failures+=("tovrisk.txt changed")
 
+# Hidden: the "Hidden:" line first on standard error, then the counts; the
+# file holds what standard output printed, nothing of what was hidden.
+status=0
+tovrisk --post --mode measuring-values --hide-identifiers --hide-word 'engine speed' \
+    --hide-word 'Coolant Temp.' "$(native "$log")" >"$work/hidden.txt" 2>"$work/err.txt" || status=$?
+expect_status "--post with words hidden" 0 "$status"
+echo "--post with words hidden: $(cat "$work/err.txt")"
+tr -d '\r' <"$logs/ChannelMapsPost.txt" | cmp -s - "$work/hidden.txt" ||
+    failures+=("the hidden post's standard output is not its ChannelMapsPost.txt")
+[[ $(wc -l <"$work/err.txt") -eq 2 ]] || failures+=("standard error is not two lines: $(cat "$work/err.txt")")
+head -n1 "$work/err.txt" | grep -q "^Hidden: the VIN's serial in [0-9]* places, 1 license plate, 1 workshop code, 2 of your words in [0-9]* places" ||
+    failures+=("the first line of standard error is not the Hidden: line: $(cat "$work/err.txt")")
+sed -n 2p "$work/err.txt" | grep -q '^Found 4 matching files! 86 lines printed. Saved as ' ||
+    failures+=("the second line of standard error is not the counts: $(cat "$work/err.txt")")
+grep -qiE 'engine speed|coolant temp\.|000123|HB-TV 482|WSC 12345' "$logs/ChannelMapsPost.txt" &&
+    failures+=("the hidden post file shows what it hides")
+status=0
+tovrisk --post --mode measuring-values "$(native "$log")" >/dev/null 2>"$work/err.txt" || status=$?
+grep -q '^Hidden:' "$work/err.txt" && failures+=("nothing hidden, yet a Hidden: line")
+
 status=0
 tovrisk --help >"$work/help.txt" 2>&1 || status=$?
 expect_status "--help" 0 "$status"
@@ -96,6 +117,9 @@ done <<LIST
 5|No files with matching VIN found!|--post --log-folder '$(native "$work/elsewhere")' '$(native "$log")'
 6|does not exist.|--post --log-folder '$(native "$work/no-such-folder")' '$(native "$log")'
 7|There is no segment 9: the post has 1 segment.|--post --segment 9 '$(native "$log")'
+2|cannot be given together.|--post --hide-identifiers --show-identifiers '$(native "$log")'
+2|"ab" is too short to hide.|--post --hide-word ' ab' '$(native "$log")'
+2|The option --hide-word needs --post.|--hide-word Bremen '$(native "$log")'
 LIST
 
 # In the user's language, as the window speaks.

@@ -165,6 +165,8 @@ class CopyRun {
     ComposedFrom m_composed;
     wxString m_unsavedPostPath;
     wxString m_postFilePath;
+    // The masks the hiding made in the last post.
+    HiddenCounts m_hiddenCounts;
     // What the last composition and listing met on the way.
     std::vector<wxString> m_unreadableMaps;
     std::optional<ListingFailure> m_listingFailure;

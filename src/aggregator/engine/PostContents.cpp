@@ -40,6 +40,7 @@ PostContents CopyRun::Contents() const {
     }
     contents.length = PostLength();
     contents.segments = static_cast<int>(m_segments.size());
+    contents.hidden = m_hiddenCounts;
     contents.postFilePath = m_postFilePath;
     contents.saved = IsPostFileSaved();
     return contents;

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "post/HiddenCounts.h"
+
 // One block of the post as Post Contents lists it: the scan log's or a
 // map's, with all of its parts where the post divided it.
 struct ContentsBlock {
@@ -37,6 +39,8 @@ struct PostContents {
     int segments = 0;
     int lines = 0;
     std::size_t length = 0;
+    // The masks the hiding made in the post, of each kind.
+    HiddenCounts hidden;
     wxString postFilePath;
     bool saved = false;
 };

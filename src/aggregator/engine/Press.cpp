@@ -82,6 +82,7 @@ void CopyRun::ComposeSaveAndHandOver(const PressRequest& request,
     outcome.segmentLineCounts = m_segmentLineCounts;
     outcome.blockCount = m_blocks.size();
     outcome.unreadableMaps = m_unreadableMaps;
+    outcome.hidden = m_hiddenCounts;
     outcome.postFilePath = m_postFilePath;
     outcome.segment = request.segment;
     if (request.segment >= m_segments.size()) {

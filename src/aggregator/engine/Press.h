@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "folders/FileFailures.h"
+#include "post/HiddenCounts.h"
 #include "post/PostStyle.h"
 
 // Where a copied segment goes, as the post's file holds it (UTF-8, lines
@@ -79,6 +80,8 @@ struct PressOutcome {
     bool postFileSaved = false;
     // Why the post file was not saved, where the engine knows more than the toolkit said.
     std::optional<FileWriteFailure> postFileFailure;
+    // The masks the hiding made in the post, of each kind.
+    HiddenCounts hidden;
     // The maps whose text could not be read: they are in the post without lines.
     std::vector<wxString> unreadableMaps;
     // A folder that could not be listed.

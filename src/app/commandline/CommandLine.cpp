@@ -6,7 +6,9 @@
 
 #include <memory>
 
+#include "HidingTexts.h"
 #include "post/Boards.h"
+#include "post/HiddenWords.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -51,7 +53,13 @@ void DescribeOptions(wxCmdLineParser& parser) {
                      _("bbcode, markdown or markdown-indented (the default: the one in the "
                        "settings)"));
     parser.AddSwitch(wxEmptyString, "hide-identifiers",
-                     _("show the VIN's serial and the license plate as ******"));
+                     _("show the VIN's serial, the license plate and the workshop code as ******"));
+    parser.AddSwitch(wxEmptyString, "show-identifiers",
+                     _("show the VIN's serial, the license plate and the workshop code even where "
+                       "the settings hide them"));
+    parser.AddOption(wxEmptyString, "hide-word",
+                     _("show the text given as ****** wherever it stands, with the words of the "
+                       "settings; may be given again for more words"));
     parser.AddOption(wxEmptyString, "segment",
                      _("print segment K alone, K the segment's number (from 1)"),
                      wxCMD_LINE_VAL_NUMBER);
@@ -167,7 +175,8 @@ CommandLineRequest ParseCommandLine(const std::vector<wxString>& arguments) {
     if (!line.Found("post")) {
         // Options of the post without --post are a mistake, not ignored.
         for (const char* option :
-             {"mode", "log-folder", "limit", "board", "format", "hide-identifiers", "segment"}) {
+             {"mode", "log-folder", "limit", "board", "format", "hide-identifiers",
+              "show-identifiers", "hide-word", "segment"}) {
             if (line.Found(option)) {
                 return Usage(wxString::Format(_("The option --%s needs --post."), option));
             }
@@ -214,7 +223,25 @@ CommandLineRequest ParseCommandLine(const std::vector<wxString>& arguments) {
                 value));
         }
     }
-    request.hideIdentifiers = line.Found("hide-identifiers");
+    if (line.Found("hide-identifiers") && line.Found("show-identifiers")) {
+        return Usage(_("--hide-identifiers and --show-identifiers cannot be given together."));
+    }
+    if (line.Found("hide-identifiers")) {
+        request.hideIdentifiers = true;
+    } else if (line.Found("show-identifiers")) {
+        request.hideIdentifiers = false;
+    }
+    // Every --hide-word, in the order given.
+    for (const wxCmdLineArg& argument : line.GetArguments()) {
+        if (argument.GetKind() == wxCMD_LINE_OPTION && argument.GetLongName() == "hide-word") {
+            const wxString& word = argument.GetStrVal();
+            const HiddenWords::Refusal refusal = HiddenWords::Check(word);
+            if (refusal != HiddenWords::Refusal::kNone) {
+                return Usage(HideWordRefusalText(word, refusal));
+            }
+            request.hideWords.push_back(word);
+        }
+    }
     long segment = 0;
     if (line.Found("segment", &segment)) {
         request.segment = segment;

@@ -23,7 +23,11 @@ struct CommandLineRequest {
     std::optional<wxString> logFolder;
     std::optional<PostLimit> limit;
     std::optional<PostFormat> format;
-    bool hideIdentifiers = false;
+    // --hide-identifiers (true) or --show-identifiers (false) over the
+    // settings' check item; none: the settings'.
+    std::optional<bool> hideIdentifiers;
+    // --hide-word, each as given, added to the settings' words.
+    std::vector<wxString> hideWords;
     std::optional<long> segment;
     // For Kind::Usage: what was wrong, in the user's language; the usage text
     // follows it.

@@ -41,6 +41,9 @@ int Run(const CommandLineRequest& request) {
     }
     const PostCommandResult result = RunPostCommand(request);
     console_streams::WriteOut(result.post);
+    if (!result.hiddenLine.empty()) {
+        console_streams::WriteErrorLine(result.hiddenLine);
+    }
     console_streams::WriteErrorLine(result.message);
     return result.status;
 }

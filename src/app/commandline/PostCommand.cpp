@@ -10,6 +10,7 @@
 #include "CopyRun.h"
 #include "CountTexts.h"
 #include "FailureLog.h"
+#include "HidingTexts.h"
 #include "PressTexts.h"
 #include "folders/PlatformPaths.h"
 #include "settings/Settings.h"
@@ -40,7 +41,10 @@ PostSettings SettingsFor(const CommandLineRequest& request) {
     settings.measuringValues = request.measuringValues.value_or(false);
     settings.style = file;
     settings.style.SetPostLimit(request.limit.value_or(file.GetPostLimit()));
-    settings.style.SetHideIdentifiers(request.hideIdentifiers || file.HidesIdentifiers());
+    settings.style.SetHideIdentifiers(request.hideIdentifiers.value_or(file.HidesIdentifiers()));
+    std::vector<wxString> words = file.HideWords();
+    words.insert(words.end(), request.hideWords.begin(), request.hideWords.end());
+    settings.style.SetHideWords(words);
     settings.style.SetPostFormat(request.format.value_or(file.GetPostFormat()));
     return settings;
 }
@@ -130,6 +134,7 @@ PostCommandResult RunPostCommand(const CommandLineRequest& request) {
     PostCommandResult result;
     result.post =
         WithLineFeeds(request.segment ? run.SegmentBytes(press.segment) : run.PostBytes());
+    result.hiddenLine = HiddenLineText(outcome.hidden);
     result.message = CountsOf(outcome, request, LineFeeds(result.post));
     if (!outcome.postFileSaved) {
         result.status = kPostFileNotWritten;

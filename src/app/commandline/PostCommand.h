@@ -19,10 +19,12 @@ enum ExitStatus : int {
 };
 
 // What `tovrisk --post` gives: the post (or one segment) with line feeds,
-// UTF-8, for standard output; one line for standard error (the counts, or
-// what went wrong); the exit status.
+// UTF-8, for standard output; for standard error, what the post hides (the
+// "Hidden:" line, empty when nothing was hidden) and one line with the
+// counts, or what went wrong; the exit status.
 struct PostCommandResult {
     std::string post;
+    wxString hiddenLine;
     wxString message;
     int status = kPostMade;
 };
