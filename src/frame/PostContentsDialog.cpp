@@ -10,6 +10,7 @@
 #include "AccessibleName.h"
 #include "CopyRun.h"
 #include "CountTexts.h"
+#include "HidingTexts.h"
 
 wxString PostContentsDialog::BlockText(const ContentsBlock& block) {
     if (block.leftOut) {
@@ -50,6 +51,8 @@ PostContentsDialog::PostContentsDialog(wxWindow* parent, const CopyRun& post,
                                 wxLB_SINGLE | wxLB_HSCROLL, wxDefaultValidator, "PostContentsList");
     m_total = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                "PostContentsTotal");
+    m_hidden = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                "PostContentsHidden");
     m_saved = new wxStaticText(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                "PostContentsSaved");
     ShowContents();
@@ -64,6 +67,7 @@ PostContentsDialog::PostContentsDialog(wxWindow* parent, const CopyRun& post,
     column->Add(m_scanLog, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     column->Add(m_list, wxSizerFlags(1).Expand().Border(wxALL));
     column->Add(m_total, wxSizerFlags().Border(wxLEFT | wxRIGHT));
+    column->Add(m_hidden, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     column->Add(m_saved, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     auto* buttons = new wxStdDialogButtonSizer();
     buttons->AddButton(new wxButton(this, wxID_CLOSE));
@@ -148,6 +152,9 @@ void PostContentsDialog::ShowContents() {
         }
     }
     m_total->SetLabel(TotalText(m_contents));
+    const wxString hidden = HiddenLineText(m_contents.hidden);
+    m_hidden->SetLabel(hidden);
+    m_hidden->Show(!hidden.empty());
     m_saved->SetLabel(SavedText(m_contents));
     if (GetSizer() != nullptr) {
         Layout();

@@ -17,8 +17,10 @@ class wxStaticText;
 // a row for each map found, with its check box: unchecking it leaves the
 // map out, and the window shows the post composed without it. Each row says
 // the map's segment (or, for a divided map, its first and last), its lines
-// and its length as the forum's limit counts it. Below the list, the total
-// and where the post was saved. The list is the platform's own, which
+// and its length as the forum's limit counts it. Below the list, the total,
+// what the post hides (no line when it hides nothing) and where the post was
+// saved. The names are those the post shows, hidden as the post hides them,
+// a map left out too. The list is the platform's own, which
 // screen readers read row by row with each check box's state; Space toggles
 // the selected row's; Escape closes the window.
 class PostContentsDialog : public wxDialog {
@@ -47,5 +49,6 @@ class PostContentsDialog : public wxDialog {
     wxStaticText* m_scanLog = nullptr;
     wxCheckListBox* m_list = nullptr;
     wxStaticText* m_total = nullptr;
+    wxStaticText* m_hidden = nullptr;
     wxStaticText* m_saved = nullptr;
 };

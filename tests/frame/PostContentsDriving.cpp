@@ -23,6 +23,10 @@ ShownRows RowsShown(const wxCheckListBox& list) {
     shown.scanLog = labelOf("PostContentsScanLog");
     shown.total = labelOf("PostContentsTotal");
     shown.saved = labelOf("PostContentsSaved");
+    const wxWindow* hidden = wxWindow::FindWindowByName("PostContentsHidden", list.GetParent());
+    if (hidden != nullptr && hidden->IsShown()) {
+        shown.hidden = hidden->GetLabel();
+    }
     return shown;
 }
 

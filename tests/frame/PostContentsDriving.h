@@ -12,12 +12,14 @@ class wxCheckListBox;
 
 // What the open Post Contents window shows: the scan log's line above the
 // list, each map's row with its check box, the total and the line that says
-// where the post was saved.
+// what the post hides and where it was saved.
 struct ShownRows {
     wxString scanLog;
     std::vector<wxString> texts;
     std::vector<bool> checked;
     wxString total;
+    // The "Hidden:" line; empty when the window shows none.
+    wxString hidden;
     wxString saved;
 };
 ShownRows RowsShown(const wxCheckListBox& list);

@@ -276,6 +276,66 @@ TEST_F(PostContents, TheKeyboardStartsOnTheFirstMap) {
     EXPECT_EQ(selections, (std::vector<int>{0, 1, 2}));
 }
 
+// With the identifiers hidden and two words set, a map left out: no row of
+// the window, nor the scan log's line above the list, names the VIN's
+// serial or holds a word (the rows are what the platform's list gives screen
+// readers as their names); the "Hidden:" line tells the masks of the post;
+// the saved file's path stays as it is.
+TEST(PostContentsHidden, NoIdentifierOrWordInAnyRowAndWhatWasHidden) {
+    TempFolder logs;
+    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder()) +
+                                          "HideIdentifiers: yes\r\n"
+                                          "HideWord: bremen\r\n"
+                                          "HideWord: Max Mustermann\r\n"};
+    FrameUnderTest window;
+    std::vector<std::string> lines = fixtures::MapFileLines("01", 5);
+    lines.insert(lines.end(), {"Owner: max mustermann, Bremen", "Town: BREMEN"});
+    logs.WriteBytes("adpmap-01-" + kVin + ".csv", fixtures::JoinLines(lines));
+    logs.WriteBytes("adpmap-17-" + kVin + "-Bremen.csv",
+                    fixtures::JoinLines(fixtures::MapFileLines("17", 5)));
+    window.PickLogFile(logs.WriteBytes(
+        "scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01", "17"}))));
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 2 matching files!"));
+
+    const unsigned leftOut = 1;
+    const ShownRows shown = ToggleRowOfPostContents(window, leftOut);
+    ASSERT_EQ(shown.texts.size(), 2u);
+    EXPECT_EQ(shown.checked, (std::vector<bool>{true, false}));
+    EXPECT_EQ(shown.texts[leftOut], "adpmap-17-WVWZZZ1KZAW******-******.csv: left out");
+    EXPECT_TRUE(shown.scanLog.StartsWith("AutoScan: WVWZZZ1KZAW******: segment 1, "))
+        << shown.scanLog;
+    std::vector<wxString> every = shown.texts;
+    every.insert(every.end(), {shown.scanLog, shown.total, shown.hidden});
+    for (const wxString& text : every) {
+        EXPECT_EQ(text.Lower().Find(wxString(kVin).Lower().Right(6)), wxNOT_FOUND) << text;
+        EXPECT_EQ(text.Lower().Find("bremen"), wxNOT_FOUND) << text;
+        EXPECT_EQ(text.Lower().Find("mustermann"), wxNOT_FOUND) << text;
+    }
+    // The serial: in the first line, the log's VIN line and the name of the
+    // map kept; the plate and the two workshop codes of the log; the words:
+    // three places in the map kept (the name of the one left out is not in
+    // the post).
+    EXPECT_EQ(shown.hidden,
+              "Hidden: the VIN's serial in 3 places, 1 license plate, 2 workshop codes, "
+              "2 of your words in 3 places");
+    EXPECT_EQ(shown.saved, "Saved as " + logs.File("ChannelMapsPost.txt"));
+    const std::string post = ReadFileBytes(logs.Path() / "ChannelMapsPost.txt");
+    EXPECT_NE(post.find("Owner: ******, ******\r\nTown: ******\r\n"), std::string::npos);
+}
+
+// Nothing hidden: no "Hidden:" line.
+TEST_F(PostContents, SaysNothingOfHidingWhenNothingIsHidden) {
+    logs.WriteBytes("adpmap-01-" + kVin + ".csv",
+                    fixtures::JoinLines(fixtures::MapFileLines("01", 5)));
+    window.PickLogFile(
+        logs.WriteBytes("scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01"}))));
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 1 matching files!"));
+    ShownRows shown;
+    WithPostContents(window, [&](wxCheckListBox& list) { shown = RowsShown(list); });
+    EXPECT_EQ(shown.hidden, "");
+    EXPECT_TRUE(shown.scanLog.StartsWith("AutoScan: " + kVin + ": ")) << shown.scanLog;
+}
+
 TEST_F(PostContents, EscapeClosesIt) {
     const FileAggregator2 noPost;
     PostContentsDialog contents(&window.Frame(), noPost);

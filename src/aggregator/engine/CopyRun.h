@@ -115,6 +115,8 @@ class CopyRun {
         wxString vin;
         std::vector<wxString> mapFiles;
         bool measuringValues = false;
+        // What the post hides, to hide it in the names shown beside it.
+        PostHiding hiding;
     };
 
     // The composition, kept in memory alone: nothing is written or copied.

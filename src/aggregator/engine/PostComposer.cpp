@@ -173,7 +173,8 @@ bool CopyRun::ComposePostText(const PressRequest& request) {
         return false;
     }
     m_mapChoice.KeepFor(logFilePath, m_mapsMeasuringValues);
-    m_composed = {logFilePath, request.logFolder, m_vin, m_mapFiles, m_mapsMeasuringValues};
+    m_composed = {logFilePath, request.logFolder,     m_vin,
+                  m_mapFiles,  m_mapsMeasuringValues, request.style.hiding};
     const std::vector<wxString> chosenMaps = m_mapChoice.Chosen(m_mapFiles);
 
     const DecodedLog& log = DecodeLog(logFilePath);

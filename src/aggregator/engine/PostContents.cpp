@@ -1,6 +1,7 @@
 // What Post Contents lists: the blocks of the last post, one for the scan
 // log and one for each map found, with their parts added up.
 #include "CopyRun.h"
+#include "post/PostHider.h"
 
 PostContents CopyRun::Contents() const {
     PostContents contents;
@@ -23,12 +24,15 @@ PostContents CopyRun::Contents() const {
     // The blocks after the scan log's are the maps that the choice keeps, in
     // their order.
     std::size_t block = 1;
+    // A map left out is shown by its name as the post would show it.
+    const PostHider hider(m_composed.vin, m_composed.hiding);
     for (const wxString& mapFile : m_composed.mapFiles) {
         ContentsBlock row;
         row.mapFile = mapFile;
         if (m_mapChoice.IsLeftOut(mapFile)) {
             row.leftOut = true;
-            row.name = ExtractFileName(mapFile);
+            const std::string name = hider.NameAsShown(ExtractFileName(mapFile).utf8_string());
+            row.name = wxString::FromUTF8(name.data(), name.size());
         } else {
             addPartsOf(block++, row);
         }
