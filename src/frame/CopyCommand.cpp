@@ -50,6 +50,11 @@ void QuillaneFrame::ComposeAndReport() {
         return;
     }
     m_composeNeeded = false;
+    ReportComposedPost(outcome);
+}
+
+// A post composed, saved and its first segment copied, as a press reports it.
+void QuillaneFrame::ReportComposedPost(const PressOutcome& outcome) {
     const wxString found = FoundFiles(outcome.mapsFound, outcome.mapsLeftOut);
     const bool unavailable = outcome.handOver == HandOver::kUnavailable;
 

@@ -99,6 +99,12 @@ class QuillaneFrame : public wxFrame {
     // The "Copy!" command.
     void OnCopy(wxCommandEvent& event);
     void ComposeAndReport();
+    void ReportComposedPost(const PressOutcome& outcome);
+    // The last post composed again at once with the settings' hiding, so
+    // that the clipboard and the post file hold nothing the user asked to
+    // hide; where that fails, the earlier post is taken off both.
+    void ComposeAgainWithNewHiding();
+    void ReportNotHiddenAgain(const PressOutcome& outcome);
     void RepeatAndReport();
     std::optional<int> CopySegmentOfThePost(int segment);
     void ShowSegmentSelector(int segmentCount);

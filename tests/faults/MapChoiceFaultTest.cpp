@@ -1,5 +1,6 @@
-// Leaving a map out of the post while its file cannot be written: the
-// window says so as a press does, and its rows stay true.
+// Leaving a map out of the post, or hiding the identifiers after a press,
+// while its file cannot be written: the window says so as a press does, its
+// rows stay true, and no unhidden post file is left.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "FrameTesting.h"
 #include "LogCapture.h"
 #include "PostContentsDriving.h"
+#include "QuillaneFrame.h"
 #include "SavedPost.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
@@ -62,6 +64,34 @@ TEST(MapChoiceFaults, AReadOnlyPostFileIsReportedAndTheRowsStayTrue) {
     // The next press saves it.
     wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Lines copied!"));
     EXPECT_EQ(ReadFileBytes(post), WithoutBlock(whole, MapName("19")));
+}
+
+// A post file marked read-only when the identifiers are hidden after a
+// press: the hidden post cannot replace it, so the unhidden file is removed
+// and a box says so; the clipboard holds the hidden post.
+TEST(HidingFaults, AnUnhiddenPostFileThatCannotBeReplacedIsRemoved) {
+    TempFolder logs;
+    SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
+    FrameUnderTest window;
+    logs.WriteBytes(MapName("01"), fixtures::JoinLines(fixtures::MapFileLines("01", 5)));
+    window.PickLogFile(logs.WriteBytes(
+        "scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01"}))));
+    wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Found 1 matching files!\n "));
+    const fs::path post = logs.Path() / "ChannelMapsPost.txt";
+    fs::permissions(post, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    {
+        LogCapture logged;
+        wxTEST_DIALOG(window.ChooseSettingsItemByKeyboard('I', QuillaneFrame::ID_MENUITEM5),
+                      ExpectMessageBox("Copy Failed! - Error",
+                                       "The earlier post file \"" +
+                                           logs.File("ChannelMapsPost.txt") + "\" was removed."));
+        EXPECT_TRUE(logged.Text().Contains("Could not write")) << logged.Text();
+    }
+    EXPECT_FALSE(fs::exists(post));
+    const wxString clipboard = ReadClipboardText();
+    EXPECT_EQ(clipboard.Find(wxString(kVin).Right(6)), wxNOT_FOUND) << clipboard;
+    EXPECT_TRUE(clipboard.StartsWith("AutoScan: WVWZZZ1KZAW******\n")) << clipboard;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "FrameTesting.h"
 
+#include <gtest/gtest.h>
+
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
@@ -8,6 +10,7 @@
 #include <wx/evtloop.h>
 #include <wx/filepicker.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 #include <wx/stopwatch.h>
@@ -136,6 +139,27 @@ void FrameUnderTest::ChooseMode(bool measuringValues) const {
     click.SetEventObject(radio);
     click.SetInt(1);
     radio->GetEventHandler()->ProcessEvent(click);
+}
+
+void FrameUnderTest::ChooseSettingsItemByKeyboard(char letter, wxWindowID id) const {
+    ASSERT_TRUE(TakeKeyboardFocus());
+    wxTimer chooser;
+    chooser.Bind(wxEVT_TIMER, [letter](wxTimerEvent&) { wxUIActionSimulator().Char(letter); });
+    const auto opened = [&](wxMenuEvent& event) {
+        chooser.StartOnce(200);
+        event.Skip();
+    };
+    bool chosen = false;
+    const auto command = [&](wxCommandEvent& event) {
+        chosen = true;
+        event.Skip();
+    };
+    m_frame->Bind(wxEVT_MENU_OPEN, opened);
+    m_frame->Bind(wxEVT_MENU, command, id);
+    wxUIActionSimulator().Char('S', wxMOD_ALT);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return chosen; }, 5000)) << "the menu item was not chosen";
+    m_frame->Unbind(wxEVT_MENU, command, id);
+    m_frame->Unbind(wxEVT_MENU_OPEN, opened);
 }
 
 void FrameUnderTest::SelectMenuItem(wxWindowID id) const {

@@ -220,6 +220,10 @@ class FrameUnderTest {
     void PressCopy() const;
     void ChooseMode(bool measuringValues) const;
     void SelectMenuItem(wxWindowID id) const;
+    // Chooses the item `id` of the Settings menu by the keyboard: Alt+S, then
+    // the item's letter once the menu is open. Returns once the item's
+    // command has run (inside the caller's wxTEST_DIALOG for what it shows).
+    void ChooseSettingsItemByKeyboard(char letter, wxWindowID id) const;
     // Brings the window to the front with the keyboard's focus in it, as a
     // click on it would; returns whether it has the focus.
     bool TakeKeyboardFocus() const;

@@ -160,12 +160,11 @@ TEST(MapChoiceOfADividedPost, ADividedMapGoesAsAWholeAndAllMapsCanGo) {
     EXPECT_EQ(logAlone, WithoutBlock(without, MapName("17")));
     EXPECT_TRUE(logAlone.rfind("AutoScan: " + kVin + "\r\n[CODE]\r\n", 0) == 0);
     EXPECT_EQ(AsSavedPost(ReadClipboardText()), logAlone);
-    // A press with the same log and mode copies it again; a press that
-    // composes (after hiding the identifiers) says that both were left out.
+    // A press with the same log and mode copies it again; hiding the
+    // identifiers composes it again at once and says that both were left out.
     wxTEST_DIALOG(window.PressCopy(), ExpectMessageHolding("Lines copied!"));
-    window.SelectMenuItem(QuillaneFrame::ID_MENUITEM5);
     wxTEST_DIALOG(
-        window.PressCopy(),
+        window.ChooseSettingsItemByKeyboard('I', QuillaneFrame::ID_MENUITEM5),
         ExpectMessageHolding("Found 2 matching files!\n2 of them left out by your choice.\n "));
 }
 
@@ -222,8 +221,8 @@ TEST_F(MapChoice, TheResultBoxCountsTheLeftOutMapsInTheUsersLanguage) {
     EXPECT_NE(formOf2, formOf5);
     const wxString sentence = wxString::Format(formOf2, 2);
     EXPECT_NE(sentence, "2 of them left out by your choice.");
-    window.SelectMenuItem(QuillaneFrame::ID_MENUITEM5);
-    wxTEST_DIALOG(window.PressCopy(),
+    // The item composes the post again at once, and the box says it.
+    wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM5),
                   ExpectMessageHolding(
                       wxString::Format(
                           wxPLURAL("Found %d matching files!", "Found %d matching files!", 3), 3) +

@@ -85,29 +85,9 @@ const wxString kRefusedAb =
 
 class WordsToHide : public ::testing::Test {
   protected:
-    // Settings > Words to Hide... by the keyboard: Alt+S, then W once the
-    // menu is open. Returns once the item's command has run.
+    // Settings > Words to Hide... by the keyboard.
     void OpenFromTheMenuByKeyboard() const {
-        ASSERT_TRUE(window.TakeKeyboardFocus());
-        QuillaneFrame& frame = window.Frame();
-        wxTimer chooser;
-        chooser.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char('W'); });
-        const auto opened = [&](wxMenuEvent& event) {
-            chooser.StartOnce(200);
-            event.Skip();
-        };
-        bool chosen = false;
-        const auto command = [&](wxCommandEvent& event) {
-            chosen = true;
-            event.Skip();
-        };
-        frame.Bind(wxEVT_MENU_OPEN, opened);
-        frame.Bind(wxEVT_MENU, command, QuillaneFrame::ID_MENUITEM8);
-        wxUIActionSimulator().Char('S', wxMOD_ALT);
-        EXPECT_TRUE(ProcessEventsUntil([&] { return chosen; }, 5000))
-            << "the menu item was not chosen";
-        frame.Unbind(wxEVT_MENU, command, QuillaneFrame::ID_MENUITEM8);
-        frame.Unbind(wxEVT_MENU_OPEN, opened);
+        window.ChooseSettingsItemByKeyboard('W', QuillaneFrame::ID_MENUITEM8);
     }
     std::string Settings(const std::string& lines) const {
         return SettingsLineFor(logs.Folder()) + lines;

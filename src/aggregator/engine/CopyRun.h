@@ -49,6 +49,17 @@ class CopyRun {
     // post's car; kNoMatchingMap before any post.
     PressOutcome ChooseMap(const wxString& mapFile, bool chosen, const PostStyle& style,
                            const SegmentSink& sink = {});
+    // The last post composed again from the same scan log and maps, with the
+    // same choice, in `style` (what it hides changed): saved and its first
+    // segment handed to `sink`, as ChooseMap does, with the same results.
+    PressOutcome ComposeAgain(const PostStyle& style, const SegmentSink& sink = {});
+    // Forgets the last post, so that nothing of it can be copied again, and
+    // removes its file; false when the file is still there with the post in
+    // it. Nothing is composed again until the next press.
+    bool DropPost();
+    // Removes the last post's file, or, where it cannot be removed, empties
+    // it; false when the file is still there with text in it.
+    bool RemovePostFile() const;
     // Hands segment `index` (from 0) of the last post to `sink`, saving first
     // a post that could not be saved before (held open by another program,
     // say). Remembered as the segment copied last when the sink took it.
@@ -127,6 +138,10 @@ class CopyRun {
     // when it must be built again.
     bool ComposeBlocks(const ScanLogText& log, const std::vector<wxString>& chosenMaps,
                        const PostStyle& style, PartNumbering& numbering);
+    // The last post composed again from what it was composed of, after
+    // `change` altered the choice of maps; see ChooseMap.
+    PressOutcome ComposeAgainAfter(const std::function<void()>& change, const PostStyle& style,
+                                   const SegmentSink& sink);
     // Composes, saves and hands segment `segment` to `hand` while the file
     // is written; fills the outcome's post and segment facts.
     void ComposeSaveAndHandOver(const PressRequest& request,

@@ -2,6 +2,11 @@
 // of maps, a segment copied again, and the segment that comes next.
 #include "CopyRun.h"
 
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
 namespace {
 
 void TellStep(const PressRequest& request, PressStep step) {
@@ -45,6 +50,15 @@ PressOutcome CopyRun::Press(const PressRequest& request, const SegmentSink& sink
 
 PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, const PostStyle& style,
                                 const SegmentSink& sink) {
+    return ComposeAgainAfter([&] { m_mapChoice.SetLeftOut(mapFile, !chosen); }, style, sink);
+}
+
+PressOutcome CopyRun::ComposeAgain(const PostStyle& style, const SegmentSink& sink) {
+    return ComposeAgainAfter([] {}, style, sink);
+}
+
+PressOutcome CopyRun::ComposeAgainAfter(const std::function<void()>& change, const PostStyle& style,
+                                        const SegmentSink& sink) {
     PressOutcome outcome;
     if (m_composed.mapFiles.empty()) {
         outcome.result = PressResult::kNoMatchingMap;
@@ -62,7 +76,7 @@ PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, const Post
         outcome.result = PressResult::kNoValidVin;
         return outcome;
     }
-    m_mapChoice.SetLeftOut(mapFile, !chosen);
+    change();
     m_mapFiles = from.mapFiles;
     m_mapsMeasuringValues = from.measuringValues;
     outcome.mapsFound = static_cast<int>(m_mapFiles.size());
@@ -71,6 +85,41 @@ PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, const Post
     ComposeSaveAndHandOver(
         request, [this, &sink](std::size_t segment) { return HandToSink(segment, sink); }, outcome);
     return outcome;
+}
+
+bool CopyRun::DropPost() {
+    const bool removed = RemovePostFile();
+    m_post.clear();
+    m_segments.clear();
+    m_segmentLineCounts.clear();
+    m_blocks.clear();
+    m_segmented = false;
+    m_lastCopiedSegment.reset();
+    m_hiddenCounts = HiddenCounts();
+    m_composed = ComposedFrom();
+    m_unsavedPostPath.clear();
+    return removed;
+}
+
+bool CopyRun::RemovePostFile() const {
+    // What could not be done is the caller's to tell.
+    const wxLogNull quiet;
+    if (m_postFilePath.empty() || !wxFileExists(m_postFilePath)) {
+        return true;
+    }
+    if (wxRemoveFile(m_postFilePath)) {
+        return true;
+    }
+    // Windows removes no file marked read-only.
+    wxFileName marked(m_postFilePath);
+    if (marked.SetPermissions(wxPOSIX_USER_READ | wxPOSIX_USER_WRITE) &&
+        wxRemoveFile(m_postFilePath)) {
+        return true;
+    }
+    // A file that cannot be removed (a folder that may not be changed) may
+    // still be emptied.
+    wxFile file;
+    return file.Open(m_postFilePath, wxFile::write) && file.Length() == 0;
 }
 
 void CopyRun::ComposeSaveAndHandOver(const PressRequest& request,

@@ -61,3 +61,28 @@ wxString HideWordRefusalText(const wxString& entry, HiddenWords::Refusal refusal
     }
     return wxString();
 }
+
+wxString NotComposedAgainText() {
+    return _(
+        "The post could not be composed again with the new hiding: the scan log no longer "
+        "names the car of its maps. Press \"Copy!\" to compose a post anew.");
+}
+
+wxString NotCopiedAgainText() {
+    return _(
+        "The post with the new hiding could not be copied: the clipboard could not be "
+        "opened.");
+}
+
+wxString EarlierPostTakenOffClipboardText(bool takenOff) {
+    return takenOff ? _("The earlier post was taken off the clipboard.")
+                    : _("The earlier post could not be taken off the clipboard: copy something "
+                        "else before you paste.");
+}
+
+wxString EarlierPostFileRemovedText(const wxString& path, bool removed) {
+    return wxString::Format(removed ? _("The earlier post file \"%s\" was removed.")
+                                    : _("The earlier post file \"%s\" could not be removed: "
+                                        "delete it before you share it."),
+                            path);
+}

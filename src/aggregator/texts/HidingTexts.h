@@ -15,3 +15,11 @@ wxString HiddenLineText(const HiddenCounts& counts);
 
 // Why an entry is no word to hide, naming it as typed; empty for one that is.
 wxString HideWordRefusalText(const wxString& entry, HiddenWords::Refusal refusal);
+
+// When a post could not be composed again with a new hiding, or not copied
+// or saved: why, then what became of the earlier post on the clipboard and
+// in its file.
+wxString NotComposedAgainText();
+wxString NotCopiedAgainText();
+wxString EarlierPostTakenOffClipboardText(bool takenOff);
+wxString EarlierPostFileRemovedText(const wxString& path, bool removed);
