@@ -20,6 +20,8 @@ cd "$work"
 # A log folder of more than 200 characters, longer than the window: the
 # status bar still gives screen readers the whole of it.
 logs="$work/logs/Dovrel workshop logs kept since the first scans of the year/$(printf 'a%.0s' {1..110})/Dovrel Logs"
+# The identifiers and a word hidden, which Post Contents must not name.
+settings_lines=$'HideIdentifiers: yes\r\nHideWord: Engine\r\n'
 start_program_copy "$program" "$runner" "$work" "$logs"
 window=$(wait_for_window "$main_title_pattern")
 if [[ -z $window ]]; then
@@ -185,10 +187,12 @@ fi
 
 # Post Contents after a press: Ctrl+L puts the newest scan log into the
 # field, Enter presses "Copy!" (its result box closed with Escape), Ctrl+I
-# opens the window; a screen reader reads its list row by row.
+# opens the window; a screen reader reads its list row by row, with the
+# VIN's serial hidden as the post hides it and the "Hidden:" line.
 vin=WVWZZZ1KZAW000123
+shown=WVWZZZ1KZAW******
 printf 'Tuesday,15,December,2026\r\nVIN: %s\r\nAddress 01: Engine\r\n' "$vin" > "$logs/scan.txt"
-printf 'Group;Field\r\n1;820 /min\r\n' > "$logs/adpmap-01-$vin.csv"
+printf 'Group;Field\r\n1;820 /min\r\n' > "$logs/adpmap-01-$vin-Engine.csv"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+l
 wait_until 10 a_field_ends_in "$runner" "$reader" scan.txt ||
@@ -218,14 +222,15 @@ else
     read_window "Post Contents" "$work/contents.txt"
     grep -qE "(table|list|ListBox).*Blocks of the post" "$work/contents.txt" ||
         failures+=("the list of Post Contents is not named 'Blocks of the post'")
-    grep -qF "adpmap-01-$vin.csv: segment 1, 6 lines, " "$work/contents.txt" ||
+    grep -qF "adpmap-01-$shown-******.csv: segment 1, 6 lines, " "$work/contents.txt" ||
         failures+=("Post Contents has no row for the map")
     # The scan log above the list and the total below it, read as texts.
     read_texts "Post Contents" "$work/contents-texts.txt"
-    for text in "AutoScan: $vin: segment 1, 7 lines, " "Total: 1 segment, 13 lines, "; do
+    for text in "AutoScan: $shown: segment 1, 7 lines, " "Total: 1 segment, 13 lines, " \
+        "Hidden: the VIN's serial in 3 places, 1 of your words in 2 places"; do
         grep -qF "$text" "$work/contents-texts.txt" || failures+=("Post Contents does not read '$text...'")
     done
-    [[ $(check_state_of "adpmap-01-$vin.csv: segment 1" "$work/contents.txt") == checked ]] ||
+    [[ $(check_state_of "adpmap-01-$shown-******.csv: segment 1" "$work/contents.txt") == checked ]] ||
         failures+=("the map's row of Post Contents is not read as checked")
     # The map's row, the list's first, is the keyboard's: Space unchecks it,
     # the post is the scan log alone, and the row is read as not checked.
@@ -238,13 +243,16 @@ else
     grep -q "adpmap-01" "$logs/ChannelMapsPost.txt" &&
         failures+=("Space on the map's row did not leave the map out of the post")
     read_window "Post Contents" "$work/unchecked.txt"
-    grep -qF "adpmap-01-$vin.csv: left out" "$work/unchecked.txt" ||
-        failures+=("Post Contents has no row 'adpmap-01-$vin.csv: left out' after Space")
+    grep -qF "adpmap-01-$shown-******.csv: left out" "$work/unchecked.txt" ||
+        failures+=("Post Contents has no row 'adpmap-01-$shown-******.csv: left out' after Space")
     read_texts "Post Contents" "$work/unchecked-texts.txt"
     grep -qF "Total: 1 segment, 7 lines, " "$work/unchecked-texts.txt" ||
         failures+=("Post Contents does not read 'Total: 1 segment, 7 lines, ...' after Space")
-    [[ $(check_state_of "adpmap-01-$vin.csv: left out" "$work/unchecked.txt") == "not checked" ]] ||
+    [[ $(check_state_of "adpmap-01-$shown-******.csv: left out" "$work/unchecked.txt") == "not checked" ]] ||
         failures+=("the left-out map's row of Post Contents is not read as not checked")
+    # Nothing the post hides is read out, nor the word.
+    grep -qE "000123|Engine" "$work/contents.txt" "$work/contents-texts.txt" "$work/unchecked.txt" \
+        "$work/unchecked-texts.txt" && failures+=("Post Contents reads out what the post hides")
     close_with_escape "$contents" "Post Contents"
 fi
 

@@ -164,7 +164,9 @@ quit_with_alt_f4() {
 # and, where the program has its catalogs beside it in locale/ (Linux), a copy
 # of them, and starts the copy from the current folder, through RUNNER when one is
 # given (Wine for a .exe), with its output in WORK/out.log and any further
-# ARGUMENTS on its command line. Sets `pid` to the started process.
+# ARGUMENTS on its command line; the settings file gains `settings_lines`
+# (each ended by CR LF) when the caller sets it. Sets `pid` to the started
+# process.
 start_program_copy() {
     local program=$1 runner=$2 work=$3 logs=${4:-$3/logs} name
     local -a arguments=("${@:5}")
@@ -174,7 +176,7 @@ start_program_copy() {
     if [[ -d $(dirname "$program")/locale ]]; then
         cp -r "$(dirname "$program")/locale" "$work/bin/"
     fi
-    printf 'LogDirectory: %s/\r\n' "$logs" > "$work/bin/tovrisk.txt"
+    printf 'LogDirectory: %s/\r\n%s' "$logs" "${settings_lines:-}" > "$work/bin/tovrisk.txt"
     if [[ -n $runner ]]; then
         "$runner" "$work/bin/$name" "${arguments[@]}" > "$work/out.log" 2>&1 &
     else
