@@ -72,8 +72,9 @@ TEST_F(SegmentList, OpensFromTheKeyboard) {
     }
 }
 
-// A change of what the post is made of (the mode, the limit, the hiding)
-// takes the list away until the next press composes the post again.
+// A change of what the post is made of (the mode, the limit) takes the list
+// away until the next press composes the post again. (A change of the hiding
+// composes the post again at once, the list with it.)
 TEST_F(SegmentList, GoesAwayUntilThePostIsComposedAgain) {
     const std::function<void()> changes[] = {
         [&] { window.ChooseMode(true); },
@@ -85,7 +86,6 @@ TEST_F(SegmentList, GoesAwayUntilThePostIsComposedAgain) {
             wxTEST_DIALOG(window.SelectMenuItem(QuillaneFrame::ID_MENUITEM3),
                           ChooseLimit("PostLimitLines"));
         },
-        [&] { window.SelectMenuItem(QuillaneFrame::ID_MENUITEM5); },
         [&] { window.ChooseMode(false); },
     };
     for (std::size_t n = 0; n < std::size(changes); ++n) {
