@@ -8,10 +8,6 @@
 #include <wx/translation.h>
 #include <wx/utils.h>
 
-#ifdef __WINDOWS__
-#include <windows.h>
-#endif
-
 #include <algorithm>
 #include <iostream>
 #include <iterator>
@@ -26,6 +22,11 @@
 #include "QuillaneFrame.h"
 #include "TempFolder.h"
 #include "UserLanguage.h"
+
+// The system's own header after the toolkit's, whose names it would change.
+#ifdef __WINDOWS__
+#include <windows.h>
+#endif
 
 namespace {
 
