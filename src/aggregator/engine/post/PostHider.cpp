@@ -36,10 +36,14 @@ std::string PostHider::ScanLog(const std::string& lines) {
     return m_words.Empty() ? text : m_words.Hide(text, m_tally);
 }
 
-std::string_view PostHider::Text(char* bytes, std::size_t size) {
+void PostHider::HideVinInPlace(char* bytes, std::size_t size) {
     if (m_identifiers) {
         m_counts.vinSerials += m_identifiers->HideVin(bytes, size);
     }
+}
+
+std::string_view PostHider::Text(char* bytes, std::size_t size) {
+    HideVinInPlace(bytes, size);
     if (m_words.Empty()) {
         return {bytes, size};
     }

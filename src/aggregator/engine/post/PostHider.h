@@ -29,6 +29,9 @@ class PostHider {
     std::string NameAsShown(std::string name) const;
     // The scan log's lines (each ended by CR LF), hidden and counted.
     std::string ScanLog(const std::string& lines);
+    // The VIN hidden in a file's text in place, counted; the text keeps its size.
+    void HideVinInPlace(char* bytes, std::size_t size);
+    bool HidesWords() const { return !m_words.Empty(); }
     // A file's text: the VIN hidden in place; with words to hide, the text
     // with them hidden, which stays valid until the next call; otherwise the
     // text itself.
