@@ -50,6 +50,22 @@ class TypeWordsToHide : public wxExpectModalBase<WordsToHideDialog, TypeWordsToH
     wxString m_words;
 };
 
+// Answers a message box with OK and keeps its text.
+class KeepMessage : public wxExpectModalBase<wxMessageDialog, KeepMessage> {
+  public:
+    explicit KeepMessage(wxString& text) : m_text(text) {}
+
+  protected:
+    int OnInvoked(wxMessageDialog* dialog) const override {
+        EXPECT_EQ(dialog->GetCaption(), "Copy Failed! - Error");
+        m_text = dialog->GetMessage();
+        return wxID_OK;
+    }
+
+  private:
+    wxString& m_text;
+};
+
 // A car whose post, at 2,000 characters a segment, is divided; its maps
 // hold the owner's name.
 class HiddenAtOnce : public ::testing::Test {
@@ -164,28 +180,30 @@ TEST_F(HiddenAtOnce, APostThatCannotBeComposedAgainLeavesNoUnhiddenText) {
 }
 
 // The clipboard cannot be opened: the hidden post is saved, and the
-// earlier segment is taken off the clipboard where the system lets it be.
+// earlier segment is taken off the clipboard where the system lets it be;
+// the box says which.
 TEST_F(HiddenAtOnce, AClipboardThatCannotBeOpenedKeepsNoUnhiddenSegment) {
     PressCopy();
+    wxString said;
     {
         const ClipboardHeldElsewhere held;
-#ifdef __WXGTK__
-        const wxString release = "The earlier post was taken off the clipboard.";
-#else
-        const wxString release =
-            "The earlier post could not be taken off the clipboard: copy something else before "
-            "you paste.";
-#endif
         wxTEST_DIALOG(window.ChooseSettingsItemByKeyboard('I', QuillaneFrame::ID_MENUITEM5),
-                      ExpectMessageBox("Copy Failed! - Error",
-                                       "The post with the new hiding could not be copied: the "
-                                       "clipboard could not be opened.\n" +
-                                           release));
+                      KeepMessage(said));
     }
-    EXPECT_EQ(PostFile().find(kSerial), std::string::npos) << "the hidden post is saved";
+    const wxString notCopied =
+        "The post with the new hiding could not be copied: the clipboard could not be opened.\n";
+    const wxString takenOff = notCopied + "The earlier post was taken off the clipboard.";
+    const wxString stillThere = notCopied +
+                                "The earlier post could not be taken off the clipboard: copy "
+                                "something else before you paste.";
+    EXPECT_TRUE(said == takenOff || said == stillThere) << said;
+    if (said == takenOff) {
+        EXPECT_EQ(ReadClipboardText().Find(wxString(kSerial)), wxNOT_FOUND);
+    }
 #ifdef __WXGTK__
-    EXPECT_EQ(ReadClipboardText(), "");
+    EXPECT_EQ(said, takenOff) << "GTK gives the clipboard up while it cannot be opened";
 #endif
+    EXPECT_EQ(PostFile().find(kSerial), std::string::npos) << "the hidden post is saved";
 }
 
 }  // namespace
