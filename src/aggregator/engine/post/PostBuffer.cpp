@@ -56,7 +56,9 @@ void PostBuffer::Replace(std::size_t at, std::size_t size, std::string_view byte
     Room(newSize);
     char* const text = Data();
     std::memmove(text + at + bytes.size(), text + at + size, m_size - at - size);
-    std::memcpy(text + at, bytes.data(), bytes.size());
+    if (!bytes.empty()) {
+        std::memcpy(text + at, bytes.data(), bytes.size());
+    }
     m_size = newSize;
 }
 

@@ -65,10 +65,12 @@ class PostBuffer {
         if (m_size + size <= m_bytes.size()) {
             std::char_traits<char>::copy(&m_bytes[m_size], bytes, size);
         } else {
-            // Copied without first filling the room it takes.
+            // What goes beyond the written bytes is copied without first
+            // filling the room it takes.
             Reserve(m_size + size);
-            m_bytes.resize(m_size);
-            m_bytes.append(bytes, size);
+            const std::size_t written = m_bytes.size() - m_size;
+            std::char_traits<char>::copy(&m_bytes[m_size], bytes, written);
+            m_bytes.append(bytes + written, size - written);
         }
         m_size += size;
     }
