@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+static_assert(PostMarking::kIndent == kFourSpaces, "indented blocks are copied with four spaces");
 
 }  // namespace
 
@@ -73,8 +74,7 @@ void PostDivider::AppendPostText(const char* bytes, std::size_t size, int lines)
     while (from < size) {
         m_post.text.Room(to + (size - from) + indent * (told + 1));
         char* const text = m_post.text.Data();
-        const IndentedCopy copied =
-            CopyIndented(bytes + from, size - from, told + 1, text + to, PostMarking::kIndent);
+        const IndentedCopy copied = CopyIndented(bytes + from, size - from, told + 1, text + to);
         from += copied.taken;
         to = static_cast<std::size_t>(copied.end - text);
         m_post.text.Resize(to);  // kept before the room grows again

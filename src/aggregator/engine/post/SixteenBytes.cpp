@@ -2,8 +2,7 @@
 
 #include <cstring>
 
-IndentedCopy CopyIndented(const char* bytes, std::size_t size, std::size_t indents, char* out,
-                          std::string_view indent) {
+IndentedCopy CopyIndented(const char* bytes, std::size_t size, std::size_t indents, char* out) {
     std::size_t n = 0;
     std::size_t left = indents;
     // Begins the line after the line feed before `n` with its indent; false
@@ -16,8 +15,8 @@ IndentedCopy CopyIndented(const char* bytes, std::size_t size, std::size_t inden
             return false;
         }
         --left;
-        std::memcpy(out, indent.data(), indent.size());
-        out += indent.size();
+        std::memcpy(out, kFourSpaces.data(), kFourSpaces.size());
+        out += kFourSpaces.size();
         return true;
     };
     if (size == 0 || !nextLine()) {

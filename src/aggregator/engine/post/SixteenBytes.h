@@ -18,13 +18,15 @@ struct IndentedCopy {
     char* end = nullptr;
 };
 
-// Copies lines to `out` with `indent` before each, as far as `indents`
+// The indent of a line of an indented block.
+constexpr std::string_view kFourSpaces = "    ";
+
+// Copies lines to `out` with four spaces before each, as far as `indents`
 // indents go: all of them, or up to the start of the first line beyond.
 // `out` must have room for the bytes and the indents. Sixteen bytes are
 // copied whole and kept up to their first line feed, so that a line of some
 // fifty bytes costs a few steps rather than a search and two copies.
-IndentedCopy CopyIndented(const char* bytes, std::size_t size, std::size_t indents, char* out,
-                          std::string_view indent);
+IndentedCopy CopyIndented(const char* bytes, std::size_t size, std::size_t indents, char* out);
 
 #ifdef __SSE2__
 // Counts bytes sixteen at a time, as many as come in whole sixteens: adds to
