@@ -186,8 +186,8 @@ void Composition_Ours(benchmark::State& state) {
     ComposeOurs(state, PostLimit::Lines(), false);
 }
 
-// The same composition in Markdown, each block between fences; measured
-// right after the BBCode one, which it is compared with.
+// The same composition in Markdown, each block between fences; measured in
+// turns with the BBCode one, which it is compared with.
 void Composition_OursMarkdown(benchmark::State& state) {
     ComposeOurs(state, PostLimit::Lines(), false, PostFormat::kMarkdownFenced);
 }
@@ -199,13 +199,13 @@ void Composition_OursMarkdownIndented(benchmark::State& state) {
 }
 
 // The same composition with the VIN's serial and the license plates hidden;
-// measured right after the plain one, which it is compared with.
+// measured in turns with the plain one, which it is compared with.
 void Composition_OursHidden(benchmark::State& state) {
     ComposeOurs(state, PostLimit::Lines(), true);
 }
 
-// The same composition divided by a number of forum characters; measured
-// right after the line limit, so that both meet the machine in the same state.
+// The same composition divided by a number of forum characters; measured in
+// turns with the line limit, so that both meet the machine in the same state.
 void ComposeByCharacters(benchmark::State& state, long characters) {
     ComposeOurs(state, *PostLimit::Characters(characters), false);
 }
