@@ -170,8 +170,9 @@ void ComposeOurs(benchmark::State& state, PostLimit limit, bool hideIdentifiers,
     aggregator.m_vin = LogFolderGenerator::kVin;
     aggregator.m_mapFiles = f.maps;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(aggregator.ComposePost(f.log, f.folder.FolderWithSeparator(),
-                                                        limit, hideIdentifiers, format));
+        benchmark::DoNotOptimize(aggregator.ComposePost(
+            f.log, f.folder.FolderWithSeparator(),
+            PostStyle{limit, format, PostHiding{hideIdentifiers}}));
     }
     // Per byte of post, as the formats' posts differ in size.
     state.counters["postBytes"] = static_cast<double>(aggregator.PostBytes().size());
@@ -258,7 +259,8 @@ void Composition_PressWithoutOneMap(benchmark::State& state) {
     FileAggregator2 aggregator;
     const PressRequest press = OurPress(f.log, folder);
     aggregator.Press(press, PutPostTextOnClipboard);
-    aggregator.ChooseMap(f.maps[kMapLeftOut], false, PostLimit::Lines(), false, PostFormat::kBbcode,
+    aggregator.ChooseMap(f.maps[kMapLeftOut], false,
+                         PostStyle{PostLimit::Lines(), PostFormat::kBbcode, PostHiding{false}},
                          PutPostTextOnClipboard);
     for (auto _ : state) {
         benchmark::DoNotOptimize(aggregator.Press(press, PutPostTextOnClipboard));
@@ -284,12 +286,14 @@ void Composition_UncheckOneMap(benchmark::State& state) {
     aggregator.Press(OurPress(f.log, f.folder.FolderWithSeparator()), PutPostTextOnClipboard);
     int maps = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(aggregator.ChooseMap(map, false, PostLimit::Lines(), false,
-                                                      PostFormat::kBbcode, PutPostTextOnClipboard));
+        benchmark::DoNotOptimize(aggregator.ChooseMap(
+            map, false, PostStyle{PostLimit::Lines(), PostFormat::kBbcode, PostHiding{false}},
+            PutPostTextOnClipboard));
         state.PauseTiming();
         const int inPost = MapsInPostWithout(aggregator, f);
         maps = maps < 0 ? maps : inPost;
-        aggregator.ChooseMap(map, true, PostLimit::Lines(), false, PostFormat::kBbcode,
+        aggregator.ChooseMap(map, true,
+                             PostStyle{PostLimit::Lines(), PostFormat::kBbcode, PostHiding{false}},
                              PutPostTextOnClipboard);
         state.ResumeTiming();
     }

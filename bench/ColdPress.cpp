@@ -133,8 +133,7 @@ void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers, Post
     const wxString logFolder = wxString::FromUTF8(Separated(folder));
     const auto start = Clock::now();
     FileAggregator2 aggregator;
-    PressRequest request = RequestFor(log, logFolder, true, limit, hideIdentifiers);
-    request.format = format;
+    PressRequest request = RequestFor(log, logFolder, true, limit, hideIdentifiers, format);
     Clock::time_point vin = start;
     Clock::time_point discovery = start;
     Clock::time_point text = start;

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
         const long rest = StatusKiB("VmRSS:");
         std::vector<wxString> segments;
         if (limit) {
-            aggregator.ComposePost(log, folder.FolderWithSeparator(), *limit);
+            aggregator.ComposePost(log, folder.FolderWithSeparator(),
+                                   PostStyle{*limit, PostFormat::kBbcode, {}});
         } else {
             StraightforwardComposePost(log, aggregator.m_mapFiles, folder.FolderWithSeparator(),
                                        LogFolderGenerator::kVin, segments);

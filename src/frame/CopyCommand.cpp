@@ -26,26 +26,20 @@ wxString Number(int value) {
 void QuillaneFrame::OnCopy(wxCommandEvent& WXUNUSED(event)) {
     wxBusyCursor busy;
     m_logFilePath = m_logFilePicker->GetPath();
-    if (m_logFilePath != m_lastLogFilePath) {
-        m_lastLogFilePath = m_logFilePath;
-        m_composeNeeded = true;
-    }
-    if (m_composeNeeded) {
-        ComposeAndReport();
-    } else {
+    if (!PressWouldCompose()) {
         RepeatAndReport();
+        return;
     }
+    // Until a post of this log is composed, every press composes.
+    m_lastLogFilePath = m_logFilePath;
+    m_composeNeeded = true;
+    ComposeAndReport();
 }
 
 void QuillaneFrame::ComposeAndReport() {
-    PressRequest request;
-    request.logFilePath = m_logFilePath;
-    request.logFolder = m_logFolder;
-    request.measuringValues = m_measuringValues;
-    request.limit = m_settings.GetPostLimit();
-    request.hideIdentifiers = m_settings.HidesIdentifiers();
-    request.format = m_settings.GetPostFormat();
-    const PressOutcome outcome = m_aggregator.Press(request, PutPostTextOnClipboard);
+    const PressOutcome outcome = m_aggregator.Press(
+        PressRequestFor(m_logFilePath, m_logFolder, m_measuringValues, m_settings.Style()),
+        PutPostTextOnClipboard);
     failure_log::LogFailuresOf(outcome);
     if (outcome.result == PressResult::kNoValidVin) {
         Report(NoValidVin(), kFailedCaption);
@@ -142,9 +136,8 @@ std::optional<int> QuillaneFrame::CopySegmentOfThePost(int segment) {
 // segment copied, as a press composes it; only a failure is reported.
 void QuillaneFrame::ChooseMap(const wxString& mapFile, bool chosen) {
     wxBusyCursor busy;
-    const PressOutcome outcome = m_aggregator.ChooseMap(
-        mapFile, chosen, m_settings.GetPostLimit(), m_settings.HidesIdentifiers(),
-        m_settings.GetPostFormat(), PutPostTextOnClipboard);
+    const PressOutcome outcome =
+        m_aggregator.ChooseMap(mapFile, chosen, m_settings.Style(), PutPostTextOnClipboard);
     failure_log::LogFailuresOf(outcome);
     if (outcome.result == PressResult::kNoValidVin) {
         // The post stays as it was, and so does the choice it was made with.

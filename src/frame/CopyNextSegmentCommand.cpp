@@ -36,6 +36,8 @@ void QuillaneFrame::OnCopyNextSegment(wxCommandEvent& WXUNUSED(event)) {
            kSuccessCaption);
 }
 
+// The one rule of when a press composes: the post is to be made again (a
+// setting or the folder changed, no post yet), or another log is chosen.
 bool QuillaneFrame::PressWouldCompose() const {
     return m_composeNeeded || m_logFilePicker->GetPath() != m_lastLogFilePath;
 }

@@ -12,6 +12,8 @@
 
 #include "AccessibleName.h"
 #include "CountTexts.h"
+#include "post/PostStyle.h"
+#include "post/formats/PostFormats.h"
 #include "settings/Settings.h"
 
 wxString PostLimitDialog::InvalidNumberText() {
@@ -29,43 +31,12 @@ std::optional<PostLimit> TypedLimit(const wxString& typed) {
 
 }  // namespace
 
-namespace {
-
-const PostFormat kFormats[] = {PostFormat::kBbcode, PostFormat::kMarkdownFenced,
-                               PostFormat::kMarkdownIndented};
-
-}  // namespace
-
-const std::vector<PostLimitDialog::Preset>& PostLimitDialog::Presets() {
-    // The forum engines take "[CODE]" tags; the boards Markdown, indented
-    // where the old reddit shows no fences, fenced elsewhere.
-    static const std::vector<Preset> presets{
-        {"vBulletin", "vBulletin", 10000, PostFormat::kBbcode},
-        {"SMF", "SMF", 20000, PostFormat::kBbcode},
-        {"Discourse", "Discourse", 32000, PostFormat::kBbcode},
-        {"phpBB", "phpBB", 60000, PostFormat::kBbcode},
-        {"MyBB", "MyBB", 65535, PostFormat::kBbcode},
-        {wxTRANSLATE("Reddit comment"), "RedditComment", 10000, PostFormat::kMarkdownIndented},
-        {wxTRANSLATE("Reddit post"), "RedditPost", 40000, PostFormat::kMarkdownIndented},
-        {wxTRANSLATE("Lemmy comment"), "LemmyComment", 10000, PostFormat::kMarkdownFenced},
-        {"Stack Exchange", "StackExchange", 30000, PostFormat::kMarkdownFenced},
-        {wxTRANSLATE("GitHub comment"), "GitHubComment", 65536, PostFormat::kMarkdownFenced},
-        {"Discord", "Discord", 2000, PostFormat::kMarkdownFenced},
-        {wxTRANSLATE("Discord, paid plan"), "DiscordPaid", 4000, PostFormat::kMarkdownFenced},
-    };
-    return presets;
+const std::vector<Board>& PostLimitDialog::Presets() {
+    return Boards();
 }
 
 wxString PostLimitDialog::FormatText(PostFormat format) {
-    switch (format) {
-        case PostFormat::kMarkdownFenced:
-            return _("Markdown, fenced");
-        case PostFormat::kMarkdownIndented:
-            return _("Markdown, indented");
-        case PostFormat::kBbcode:
-            break;
-    }
-    return _("[CODE] tags");
+    return wxGetTranslation(EntryOf(format).label);
 }
 
 PostLimitDialog::PostLimitDialog(wxWindow* parent, PostLimit current, PostFormat currentFormat)
@@ -86,17 +57,19 @@ void PostLimitDialog::CreateControls() {
                 wxSizerFlags().Border(wxALL));
 
     m_linesRadio =
-        new wxRadioButton(this, wxID_ANY, LinesText(10000), wxDefaultPosition, wxDefaultSize,
-                          wxRB_GROUP, wxDefaultValidator, "PostLimitLines");
+        new wxRadioButton(this, wxID_ANY, LinesText(PostLimit::kLines), wxDefaultPosition,
+                          wxDefaultSize, wxRB_GROUP, wxDefaultValidator, "PostLimitLines");
     column->Add(m_linesRadio, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
-    for (const Preset& preset : Presets()) {
+    for (const Board& preset : Presets()) {
         wxString label = wxString::Format(_("%s: %s"), wxGetTranslation(preset.label),
                                           CharactersText(preset.characters));
-        if (preset.format != PostFormat::kBbcode) {
+        // The default format goes without saying.
+        if (preset.format != PostStyle().format) {
             label += wxString::Format(_(", %s"), FormatText(preset.format));
         }
-        auto* radio = new wxRadioButton(this, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
-                                        wxDefaultValidator, wxString("PostLimit") + preset.name);
+        auto* radio =
+            new wxRadioButton(this, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, wxString("PostLimit") + preset.controlName);
         m_presetRadios.push_back(radio);
         column->Add(radio, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     }
@@ -115,8 +88,8 @@ void PostLimitDialog::CreateControls() {
     auto* formatLabel = new wxStaticText(this, wxID_ANY, _("&Format of the typed number:"));
     formatRow->Add(formatLabel, wxSizerFlags().CentreVertical());
     wxArrayString formats;
-    for (const PostFormat format : kFormats) {
-        formats.Add(FormatText(format));
+    for (const PostFormatEntry& format : PostFormats()) {
+        formats.Add(FormatText(format.format));
     }
     m_formatChoice = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, formats, 0,
                                   wxDefaultValidator, "PostLimitFormat");
@@ -140,8 +113,11 @@ void PostLimitDialog::CreateControls() {
 }
 
 void PostLimitDialog::ShowCurrent(PostLimit current, PostFormat format) {
-    const auto formatIndex = std::find(std::begin(kFormats), std::end(kFormats), format);
-    m_formatChoice->SetSelection(static_cast<int>(formatIndex - std::begin(kFormats)));
+    const std::vector<PostFormatEntry>& formats = PostFormats();
+    const auto formatIndex =
+        std::find_if(formats.begin(), formats.end(),
+                     [format](const auto& each) { return each.format == format; });
+    m_formatChoice->SetSelection(static_cast<int>(formatIndex - formats.begin()));
     if (current.InLines()) {
         m_linesRadio->SetValue(true);
         m_linesRadio->SetFocus();
@@ -168,7 +144,7 @@ void PostLimitDialog::OnNumberTyped(wxCommandEvent& event) {
 bool PostLimitDialog::TransferDataFromWindow() {
     if (m_linesRadio->GetValue()) {
         m_limit = PostLimit::Lines();
-        m_format = PostFormat::kBbcode;
+        m_format = PostStyle().format;
         return true;
     }
     for (size_t n = 0; n < Presets().size(); ++n) {
@@ -180,7 +156,9 @@ bool PostLimitDialog::TransferDataFromWindow() {
     }
     if (const auto typed = TypedLimit(m_numberField->GetValue())) {
         m_limit = *typed;
-        m_format = kFormats[std::max(0, m_formatChoice->GetSelection())];
+        m_format =
+            PostFormats()[static_cast<std::size_t>(std::max(0, m_formatChoice->GetSelection()))]
+                .format;
         return true;
     }
     m_message->SetLabel(InvalidNumberText());

@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "post/Boards.h"
 #include "post/PostFormat.h"
 #include "post/PostLimit.h"
+#include "post/PostStyle.h"
 
 class wxChoice;
 class wxRadioButton;
@@ -20,22 +22,16 @@ class wxTextCtrl;
 class PostLimitDialog : public wxDialog {
   public:
     PostLimitDialog(wxWindow* parent, PostLimit current,
-                    PostFormat currentFormat = PostFormat::kBbcode);
+                    PostFormat currentFormat = PostStyle().format);
 
     // The limit and the format chosen, once the dialog was closed with OK.
     PostLimit Limit() const { return m_limit; }
     PostFormat Format() const { return m_format; }
 
-    // A forum engine or a board, its limit and the marking it takes, offered
-    // by name; `name` is the window's name of its choice, "PostLimit" and it.
-    struct Preset {
-        const char* label;  // marked for translation where it holds words
-        const char* name;
-        int characters;
-        PostFormat format;
-    };
-    static const std::vector<Preset>& Presets();
-    // The formats as the choice beside a typed number offers them.
+    // The forum engines and boards it offers by name (the engine's Boards()),
+    // each with its limit and the marking it takes.
+    static const std::vector<Board>& Presets();
+    // A format as the choice beside a typed number offers it.
     static wxString FormatText(PostFormat format);
 
     // What a number that is not a limit is answered with, in the user's language.

@@ -51,7 +51,8 @@ class ClipboardTransfer : public ::testing::Test {
         }
         aggregator.m_vin = kVin;
         const wxString log = folder.WriteBytes("scan.txt", "VIN: " + kVin + "\r\n");
-        aggregator.ComposePost(log, folder.Folder(), *PostLimit::Characters(1000));
+        aggregator.ComposePost(log, folder.Folder(),
+                               PostStyle{*PostLimit::Characters(1000), PostFormat::kBbcode, {}});
         ASSERT_GE(aggregator.m_segments.size(), 3u);
     }
     TempFolder folder;

@@ -15,6 +15,8 @@
 #include "ScanFixtures.h"
 #include "SettingsFileUnderTest.h"
 #include "TempFolder.h"
+#include "post/Boards.h"
+#include "post/formats/PostFormats.h"
 
 namespace {
 
@@ -121,6 +123,52 @@ TEST(PostCommand, MarksThePostInTheFormatAsked) {
         RunPost({"--mode", "measuring-values", "--format", "bbcode", logs.File(kSampleLog)});
     EXPECT_NE(bbcode.post.find("\n[CODE]\n"), std::string::npos);
     EXPECT_EQ(bbcode.post.find("```"), std::string::npos);
+}
+
+// --board KEY gives the press the board's limit and format, as --limit and
+// --format with them would; either of those wins over its part, in any
+// order.
+TEST(PostCommand, EachBoardGivesThePressItsLimitAndFormat) {
+    TempFolder logs;
+    CopySamples(logs);
+    const SettingsFileBesideExecutable settings{SettingsLineFor(logs.Folder())};
+    const wxString log = logs.File(kSampleLog);
+    for (const Board& board : Boards()) {
+        const wxString limit = wxString::Format("%d", board.characters);
+        const wxString format = EntryOf(board.format).key;
+        const PostCommandResult named =
+            RunPost({"--mode", "measuring-values", "--board", board.key, log});
+        EXPECT_EQ(named.status, kPostMade) << board.key;
+        EXPECT_EQ(
+            named.post,
+            RunPost({"--mode", "measuring-values", "--limit", limit, "--format", format, log}).post)
+            << board.key;
+    }
+    for (const std::vector<wxString>& options :
+         {std::vector<wxString>{"--board", "discord", "--limit", "1000"},
+          std::vector<wxString>{"--limit", "1000", "--board", "discord"}}) {
+        const CommandLineRequest request =
+            ParseCommandLine({"--post", options[0], options[1], options[2], options[3], "s.txt"});
+        EXPECT_EQ(request.limit, PostLimit::Characters(1000));
+        EXPECT_EQ(request.format, PostFormat::kMarkdownFenced);
+    }
+    for (const std::vector<wxString>& options :
+         {std::vector<wxString>{"--board", "phpbb", "--format", "markdown-indented"},
+          std::vector<wxString>{"--format", "markdown-indented", "--board", "phpbb"}}) {
+        const CommandLineRequest request =
+            ParseCommandLine({"--post", options[0], options[1], options[2], options[3], "s.txt"});
+        EXPECT_EQ(request.limit, PostLimit::Characters(60000));
+        EXPECT_EQ(request.format, PostFormat::kMarkdownIndented);
+    }
+    const CommandLineRequest unknown = ParseCommandLine({"--post", "--board", "usenet", "s.txt"});
+    EXPECT_EQ(unknown.kind, CommandLineRequest::Kind::Usage);
+    EXPECT_TRUE(unknown.error.Contains("Unknown board \"usenet\"")) << unknown.error;
+    for (const Board& board : Boards()) {
+        EXPECT_TRUE(unknown.error.Contains(board.key)) << unknown.error;
+        EXPECT_TRUE(UsageText().Contains(board.key)) << UsageText();
+    }
+    EXPECT_EQ(ParseCommandLine({"--board", "smf", "s.txt"}).error,
+              "The option --board needs --post.");
 }
 
 // Without options, the settings file's folder, limit and hiding count.

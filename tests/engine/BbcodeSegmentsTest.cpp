@@ -41,7 +41,10 @@ TEST(BbcodeSegments, DISABLED_WrittenForTheParser) {
     for (const std::string& name : names) {
         aggregator.m_mapFiles.push_back(folder.WriteBytes(name, fixtures::JoinLines(rows)));
     }
-    ASSERT_GT(aggregator.ComposePost(log, folder.Folder(), *PostLimit::Characters(2000)), 0);
+    ASSERT_GT(
+        aggregator.ComposePost(log, folder.Folder(),
+                               PostStyle{*PostLimit::Characters(2000), PostFormat::kBbcode, {}}),
+        0);
     ASSERT_GT(aggregator.m_segments.size(), 10u);
 
     for (size_t n = 0; n < aggregator.m_segments.size(); ++n) {

@@ -101,7 +101,9 @@ TEST(HiddenIdentifiers, ThePostShowsNoSerialNorPlateAndTheRealVinStillFindsTheMa
         CopyRun aggregator;
         aggregator.ReadVin(log);
         ASSERT_EQ(aggregator.FindMapFiles(log, folder.Folder(), true), 1);
-        const int lines = aggregator.ComposePost(log, folder.Folder(), PostLimit::Lines(), hide);
+        const int lines = aggregator.ComposePost(
+            log, folder.Folder(),
+            PostStyle{PostLimit::Lines(), PostFormat::kBbcode, PostHiding{hide}});
         const std::string post = ReadFileBytes(folder.Path() / "ChannelMapsPost.txt");
         const std::string segment = aggregator.SegmentText(0).utf8_string();
         if (!hide) {

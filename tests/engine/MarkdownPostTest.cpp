@@ -38,7 +38,8 @@ class MarkdownPost : public ::testing::Test {
     void Compose(PostFormat format, PostLimit limit = PostLimit::Lines(), bool hide = false) {
         run.m_vin = kVin;
         run.m_mapFiles = maps;
-        ASSERT_GT(run.ComposePost(log, logs.Folder(), limit, hide, format), 0);
+        ASSERT_GT(run.ComposePost(log, logs.Folder(), PostStyle{limit, format, PostHiding{hide}}),
+                  0);
     }
     std::vector<std::string> Segments() const {
         std::vector<std::string> segments;
@@ -307,9 +308,8 @@ TEST_F(MarkdownPost, TheFormatHoldsThroughAPressAndAChoiceOfMaps) {
     const std::vector<std::string> rows(60, "row & <b> \xE2\x82\xAC");
     AddMap("adpmap-01-" + kVin + ".csv", rows);
     AddMap("adpmap-17-" + kVin + ".csv", rows);
-    PressRequest request =
-        RequestFor(log, logs.Folder(), false, *PostLimit::Characters(1000), true);
-    request.format = PostFormat::kMarkdownFenced;
+    const PressRequest request = RequestFor(log, logs.Folder(), false, *PostLimit::Characters(1000),
+                                            true, PostFormat::kMarkdownFenced);
     const PressOutcome outcome = run.Press(request);
     ASSERT_TRUE(outcome.Composed());
     ASSERT_TRUE(outcome.Divided());
@@ -332,8 +332,9 @@ TEST_F(MarkdownPost, TheFormatHoldsThroughAPressAndAChoiceOfMaps) {
     // The part lines and their blank lines are in the total alone.
     EXPECT_EQ(contents.length - blocks, 15 * run.m_segments.size());
 
-    const PressOutcome chosen = run.ChooseMap(maps[1], false, *PostLimit::Characters(1000), true,
-                                              PostFormat::kMarkdownIndented);
+    const PressOutcome chosen = run.ChooseMap(
+        maps[1], false,
+        PostStyle{*PostLimit::Characters(1000), PostFormat::kMarkdownIndented, PostHiding{true}});
     ASSERT_TRUE(chosen.Composed());
     EXPECT_NE(run.PostBytes().find("\r\n\r\n    row & <b> "), std::string::npos);
     EXPECT_EQ(run.PostBytes().find("```"), std::string::npos);

@@ -124,7 +124,8 @@ Post Divide(PostLimit limit, const std::vector<Block>& blocks,
     PartNumbering numbering;
     for (int pass = 0;; ++pass) {
         EXPECT_LT(pass, 4) << "the part lines' digits settle";
-        PostDivider divider(limit, post.text, post.segments, post.lineCounts, format, numbering);
+        PostDivider divider(PostStyle{limit, format, {}}, post.text, post.segments, post.lineCounts,
+                            numbering);
         for (const Block& block : blocks) {
             divider.BeginBlock(block.name);
             const std::string lines = Joined(block.lines);
@@ -687,8 +688,8 @@ TEST(PostDivision, LinesHandedOverAreIndentedAsInPlace) {
                           (text.empty() || text.back() == '\n' ? 0 : 1);
         const auto divide = [&](bool handedOver, int told) {
             Post post;
-            PostDivider divider(PostLimit::Lines(), post.text, post.segments, post.lineCounts,
-                                PostFormat::kMarkdownIndented);
+            PostDivider divider(PostStyle{PostLimit::Lines(), PostFormat::kMarkdownIndented, {}},
+                                post.text, post.segments, post.lineCounts);
             divider.BeginBlock("map.csv");
             if (handedOver) {
                 divider.AppendLines(text.data(), text.size(), told);

@@ -217,9 +217,9 @@ TEST_F(Press, ContentsAreTheBlocksOfThePostWithTheirPartsAddedUp) {
     EXPECT_EQ(contents.postFilePath, logs.File("ChannelMapsPost.txt"));
 
     // The middle map left out: its row stays, without segment or lines.
-    const PressOutcome chosen =
-        run.ChooseMap(logs.File(MapName("17")), false, *PostLimit::Characters(1000), false,
-                      PostFormat::kBbcode, sink);
+    const PressOutcome chosen = run.ChooseMap(
+        logs.File(MapName("17")), false,
+        PostStyle{*PostLimit::Characters(1000), PostFormat::kBbcode, PostHiding{false}}, sink);
     EXPECT_EQ(chosen.result, PressResult::kComposed);
     EXPECT_EQ(chosen.mapsFound, 3);
     EXPECT_EQ(chosen.mapsLeftOut, 1);
@@ -236,20 +236,22 @@ TEST_F(Press, ContentsAreTheBlocksOfThePostWithTheirPartsAddedUp) {
 // longer names the car composes nothing and keeps the choice and the post.
 TEST_F(Press, AChoiceOfMapsHoldsForTheLogAndModeOfItsPost) {
     WriteCar(5);
-    EXPECT_EQ(run.ChooseMap(logs.File(MapName("01")), false, PostLimit::Lines(), false,
-                            PostFormat::kBbcode)
+    EXPECT_EQ(run.ChooseMap(logs.File(MapName("01")), false,
+                            PostStyle{PostLimit::Lines(), PostFormat::kBbcode, PostHiding{false}})
                   .result,
               PressResult::kNoMatchingMap)
         << "no post to compose again yet";
     PressWith(PostLimit::Lines());
-    run.ChooseMap(logs.File(MapName("01")), false, PostLimit::Lines(), false, PostFormat::kBbcode);
+    run.ChooseMap(logs.File(MapName("01")), false,
+                  PostStyle{PostLimit::Lines(), PostFormat::kBbcode, PostHiding{false}});
     EXPECT_EQ(PressWith(PostLimit::Lines()).mapsLeftOut, 1) << "the same log and mode";
     const std::string without = PostFile();
 
     logs.WriteBytes("scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(fixtures::kOtherVin,
                                                                            {"01", "17", "19"})));
-    const PressOutcome other = run.ChooseMap(logs.File(MapName("17")), false, PostLimit::Lines(),
-                                             false, PostFormat::kBbcode, sink);
+    const PressOutcome other =
+        run.ChooseMap(logs.File(MapName("17")), false,
+                      PostStyle{PostLimit::Lines(), PostFormat::kBbcode, PostHiding{false}}, sink);
     EXPECT_EQ(other.result, PressResult::kNoValidVin);
     EXPECT_TRUE(handed.empty());
     EXPECT_EQ(PostFile(), without);

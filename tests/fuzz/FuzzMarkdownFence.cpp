@@ -23,8 +23,8 @@ std::string Compose(PostLimit limit, const std::string& lines, std::vector<PostS
     std::vector<int> lineCounts;
     PartNumbering numbering;
     for (;;) {
-        PostDivider divider(limit, post, segments, lineCounts, PostFormat::kMarkdownFenced,
-                            numbering);
+        PostDivider divider(PostStyle{limit, PostFormat::kMarkdownFenced, {}}, post, segments,
+                            lineCounts, numbering);
         divider.BeginBlock("map.csv");
         post += lines;
         divider.EndBlock(static_cast<int>(std::count(lines.begin(), lines.end(), '\n')));

@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PartNumbering numbering;
     for (int pass = 0;; ++pass) {
         Require(pass < 4, "the part lines' digits settle");
-        PostDivider divider(*PostLimit::Characters(limit), post, segments, lineCounts,
-                            PostFormat::kBbcode, numbering);
+        PostDivider divider(PostStyle{*PostLimit::Characters(limit), PostFormat::kBbcode, {}}, post,
+                            segments, lineCounts, numbering);
         for (const Block& block : blocks) {
             divider.BeginBlock(block.name);
             // The size told ahead of the lines, as the composer tells a

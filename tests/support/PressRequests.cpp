@@ -1,12 +1,7 @@
 #include "PressRequests.h"
 
 PressRequest RequestFor(const wxString& log, const wxString& folder, bool measuringValues,
-                        PostLimit limit, bool hideIdentifiers) {
-    PressRequest request;
-    request.logFilePath = log;
-    request.logFolder = folder;
-    request.measuringValues = measuringValues;
-    request.limit = limit;
-    request.hideIdentifiers = hideIdentifiers;
-    return request;
+                        PostLimit limit, bool hideIdentifiers, PostFormat format) {
+    return PressRequestFor(log, folder, measuringValues,
+                           PostStyle{limit, format, PostHiding{hideIdentifiers}});
 }

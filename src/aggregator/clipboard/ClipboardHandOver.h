@@ -1,9 +1,9 @@
 #pragma once
 
 // Makes the toolkit's clipboard, with the hidden windows it offers text
-// through on GTK, so that the first press of "Copy!" does not pay for that
-// (about 1.5 ms of a 10 ms first press on a typical folder). Called once,
-// when the window is up and waiting for the user. Nothing is copied.
+// through on GTK, so that the first press of "Copy!" does not pay for that.
+// Called once, when the window is up and waiting for the user. Nothing is
+// copied.
 void PrepareClipboardForFirstCopy();
 
 // Keeps the text that Tovrisk put on the clipboard available after the

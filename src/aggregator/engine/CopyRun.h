@@ -6,8 +6,7 @@
 #include "Press.h"
 #include "post/MapChoice.h"
 #include "post/PostDivider.h"
-#include "post/PostFormat.h"
-#include "post/PostLimit.h"
+#include "post/PostStyle.h"
 #include "scanlog/ScanLog.h"
 
 #include <functional>
@@ -44,19 +43,18 @@ class CopyRun {
     // to `sink` while the system writes the file (to nobody without a sink).
     PressOutcome Press(const PressRequest& request, const SegmentSink& sink = {});
     // The last post composed again, from the same scan log and maps, with
-    // `mapFile` left out (`chosen` false) or put back, divided and hidden as
-    // given; saved and its first segment handed to `sink`. kNoValidVin, with
+    // `mapFile` left out (`chosen` false) or put back, in `style`; saved and
+    // its first segment handed to `sink`, as a press does. kNoValidVin, with
     // the post and the choice as they were, when the log no longer names the
-    // post's car; kNoMatchingMap before any post. The post is marked in
-    // `format`, as the press's was.
-    PressOutcome ChooseMap(const wxString& mapFile, bool chosen, PostLimit limit,
-                           bool hideIdentifiers, PostFormat format, const SegmentSink& sink = {});
+    // post's car; kNoMatchingMap before any post.
+    PressOutcome ChooseMap(const wxString& mapFile, bool chosen, const PostStyle& style,
+                           const SegmentSink& sink = {});
     // Hands segment `index` (from 0) of the last post to `sink`, saving first
     // a post that could not be saved before (held open by another program,
     // say). Remembered as the segment copied last when the sink took it.
     SegmentCopy CopySegmentTo(std::size_t index, const SegmentSink& sink);
-    // The segment after the one copied last, while the post is divided and
-    // one follows.
+    // The segment after the one copied last (the first where none of this
+    // post was), while the post is divided and one follows.
     std::optional<std::size_t> NextSegment() const;
     // What went into the last post: its blocks, every map found, the totals.
     PostContents Contents() const;
@@ -79,13 +77,11 @@ class CopyRun {
     static std::vector<wxString> ReadAddresses(const wxString& path);
     int FindMapFiles(const wxString& logFilePath, const wxString& logFolder, bool measuringValues);
 
-    // Composes the post of the maps found that the choice keeps, divided as
-    // `limit` says (with the VIN's serial and the license plate hidden when
-    // `hideIdentifiers`) and marked in `format`, writes it to its file and
-    // copies its first segment; returns that segment's line count.
+    // Composes the post of the maps found that the choice keeps in `style`,
+    // writes it to its file and copies its first segment, as a press does;
+    // returns that segment's line count.
     int ComposePost(const wxString& logFilePath, const wxString& logFolder,
-                    PostLimit limit = PostLimit::Lines(), bool hideIdentifiers = false,
-                    PostFormat format = PostFormat::kBbcode);
+                    const PostStyle& style = {});
     // Hands the segment over; returns its line count, 0 for no such
     // segment, kClipboardUnavailable when it could not be handed over.
     int CopySegment(int index) const;
@@ -123,14 +119,12 @@ class CopyRun {
 
     // The composition, kept in memory alone: nothing is written or copied.
     // False, with no post, when no map was found.
-    bool ComposePostText(const wxString& logFilePath, const wxString& logFolder, PostLimit limit,
-                         bool hideIdentifiers, PostFormat format);
+    bool ComposePostText(const PressRequest& request);
     // Builds the post's text from the log and the maps, numbered as
     // `numbering` says; false, with `numbering` as the divider learnt it,
     // when it must be built again.
     bool ComposeBlocks(const ScanLogText& log, const std::vector<wxString>& chosenMaps,
-                       PostLimit limit, PostFormat format, bool hideIdentifiers,
-                       PartNumbering& numbering);
+                       const PostStyle& style, PartNumbering& numbering);
     // Composes, saves and hands segment `segment` to `hand` while the file
     // is written; fills the outcome's post and segment facts.
     void ComposeSaveAndHandOver(const PressRequest& request,
@@ -143,6 +137,9 @@ class CopyRun {
     FileWriteResult SavePostFile(const std::function<void()>& whileWriting = {});
     bool IsPostFileSaved() const { return m_unsavedPostPath.empty(); }
     HandOver HandToSink(std::size_t index, const SegmentSink& sink) const;
+    // Hands segment `index` over with `hand`, remembering it as the segment
+    // copied last when it was taken.
+    HandOver HandOverAndRecord(std::size_t index, const std::function<HandOver(std::size_t)>& hand);
     int LeftOutMapCount() const { return m_mapChoice.LeftOutOf(m_composed.mapFiles); }
     // A block's name line, as the post shows it, and its forum length.
     wxString BlockName(size_t index) const;
@@ -161,7 +158,7 @@ class CopyRun {
     // The blocks of the post, and the parts of divided ones, in its order.
     std::vector<PostPiece> m_blocks;
     // The format the last post was marked in.
-    PostFormat m_format = PostFormat::kBbcode;
+    PostFormat m_format = PostStyle().format;
     DecodedLog m_log;
     // The mode of the maps that FindMapFiles found last.
     bool m_mapsMeasuringValues = false;
@@ -171,6 +168,7 @@ class CopyRun {
     // What the last composition and listing met on the way.
     std::vector<wxString> m_unreadableMaps;
     std::optional<ListingFailure> m_listingFailure;
-    // The segment (from 0) of the last post that went to a sink last.
-    std::size_t m_lastCopiedSegment = 0;
+    // The segment (from 0) of the last post that a sink took last; none
+    // while no segment of it was taken.
+    std::optional<std::size_t> m_lastCopiedSegment;
 };

@@ -21,10 +21,10 @@ namespace {
 // the whole post at once.
 class PostBuilder : public PostOutput {
   public:
-    PostBuilder(std::string& previous, PostLimit limit, PostFormat format, PartNumbering numbering,
+    PostBuilder(std::string& previous, const PostStyle& style, PartNumbering numbering,
                 std::vector<CopyRun::Segment>& segments, std::vector<int>& lineCounts,
                 size_t expectedBytes)
-        : m_divider(limit, utf8, segments, lineCounts, format, numbering) {
+        : m_divider(style, utf8, segments, lineCounts, numbering) {
         utf8.swap(previous);
         utf8.clear();
         ReserveLargeTextAhead(utf8, expectedBytes, m_faulter);
@@ -106,34 +106,33 @@ size_t ExpectedPostBytes(const std::string& logLines, const std::vector<wxString
 
 }  // namespace
 
-int CopyRun::ComposePost(const wxString& logFilePath, const wxString& logFolder, PostLimit limit,
-                         bool hideIdentifiers, PostFormat format) {
-    if (!ComposePostText(logFilePath, logFolder, limit, hideIdentifiers, format)) {
+int CopyRun::ComposePost(const wxString& logFilePath, const wxString& logFolder,
+                         const PostStyle& style) {
+    PressOutcome outcome;
+    ComposeSaveAndHandOver(
+        PressRequestFor(logFilePath, logFolder, m_mapsMeasuringValues, style),
+        [this](std::size_t segment) {
+            return CopySegment(static_cast<int>(segment)) == kClipboardUnavailable
+                       ? HandOver::kUnavailable
+                       : HandOver::kCopied;
+        },
+        outcome);
+    if (!outcome.Composed()) {
         return 0;
     }
-    // The first segment goes to the clipboard while the system writes the
-    // post to the disk.
-    int copied = 0;
-    SavePostFile([this, &copied] {
-        copied = CopySegment(0);
-        m_lastCopiedSegment = 0;
-    });
-    if (copied == kClipboardUnavailable) {
+    if (outcome.handOver == HandOver::kUnavailable) {
         return kClipboardUnavailable;
     }
-    return m_segmentLineCounts.front();
+    return outcome.segmentLines;
 }
 
 bool CopyRun::ComposeBlocks(const ScanLogText& log, const std::vector<wxString>& chosenMaps,
-                            PostLimit limit, PostFormat format, bool hideIdentifiers,
-                            PartNumbering& numbering) {
+                            const PostStyle& style, PartNumbering& numbering) {
     m_unreadableMaps.clear();
-    m_segments.clear();
-    m_segmentLineCounts.clear();
-    PostBuilder post(m_post, limit, format, numbering, m_segments, m_segmentLineCounts,
+    PostBuilder post(m_post, style, numbering, m_segments, m_segmentLineCounts,
                      ExpectedPostBytes(log.lines, chosenMaps));
     std::string firstLine = PostLineUtf8("AutoScan: " + m_vin);
-    if (hideIdentifiers) {
+    if (style.hiding.identifiers) {
         const HiddenIdentifiers hidden(m_vin.utf8_string());
         hidden.HideVin(firstLine);
         post.AddBlockOfLines(firstLine, hidden.HideInScanLog(log.lines), log.lineCount);
@@ -157,12 +156,15 @@ bool CopyRun::ComposeBlocks(const ScanLogText& log, const std::vector<wxString>&
     return finished;
 }
 
-bool CopyRun::ComposePostText(const wxString& logFilePath, const wxString& logFolder,
-                              PostLimit limit, bool hideIdentifiers, PostFormat format) {
+bool CopyRun::ComposePostText(const PressRequest& request) {
+    const wxString& logFilePath = request.logFilePath;
+    const PostStyle& style = request.style;
+    // The divider empties the segments as it begins each post.
     m_segments.clear();
     m_segmentLineCounts.clear();
     m_blocks.clear();
-    m_format = format;
+    m_lastCopiedSegment.reset();
+    m_format = style.format;
     m_segmented = false;
     m_unsavedPostPath.clear();
     m_unreadableMaps.clear();
@@ -171,18 +173,18 @@ bool CopyRun::ComposePostText(const wxString& logFilePath, const wxString& logFo
         return false;
     }
     m_mapChoice.KeepFor(logFilePath, m_mapsMeasuringValues);
-    m_composed = {logFilePath, logFolder, m_vin, m_mapFiles, m_mapsMeasuringValues};
+    m_composed = {logFilePath, request.logFolder, m_vin, m_mapFiles, m_mapsMeasuringValues};
     const std::vector<wxString> chosenMaps = m_mapChoice.Chosen(m_mapFiles);
 
     const DecodedLog& log = DecodeLog(logFilePath);
-    PartNumbering numbering = PartNumbering::Guess(limit, FileBytes(log.lines, chosenMaps));
+    PartNumbering numbering = PartNumbering::Guess(style.limit, FileBytes(log.lines, chosenMaps));
     // Built again only where the part lines need room for a count of other digits.
-    while (!ComposeBlocks(log, chosenMaps, limit, format, hideIdentifiers, numbering)) {
+    while (!ComposeBlocks(log, chosenMaps, style, numbering)) {
     }
     m_log = DecodedLog();  // the press has read the log for the last time
     m_segmented = m_segments.size() > 1;
 
-    m_unsavedPostPath = logFolder + kPostFileName;
+    m_unsavedPostPath = request.logFolder + kPostFileName;
     m_postFilePath = m_unsavedPostPath;
     return true;
 }

@@ -12,6 +12,16 @@ void TellStep(const PressRequest& request, PressStep step) {
 
 }  // namespace
 
+PressRequest PressRequestFor(const wxString& logFilePath, const wxString& logFolder,
+                             bool measuringValues, const PostStyle& style) {
+    PressRequest request;
+    request.logFilePath = logFilePath;
+    request.logFolder = logFolder;
+    request.measuringValues = measuringValues;
+    request.style = style;
+    return request;
+}
+
 PressOutcome CopyRun::Press(const PressRequest& request, const SegmentSink& sink) {
     PressOutcome outcome;
     ReadVin(request.logFilePath);
@@ -33,8 +43,8 @@ PressOutcome CopyRun::Press(const PressRequest& request, const SegmentSink& sink
     return outcome;
 }
 
-PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, PostLimit limit,
-                                bool hideIdentifiers, PostFormat format, const SegmentSink& sink) {
+PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, const PostStyle& style,
+                                const SegmentSink& sink) {
     PressOutcome outcome;
     if (m_composed.mapFiles.empty()) {
         outcome.result = PressResult::kNoMatchingMap;
@@ -56,13 +66,8 @@ PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, PostLimit 
     m_mapFiles = from.mapFiles;
     m_mapsMeasuringValues = from.measuringValues;
     outcome.mapsFound = static_cast<int>(m_mapFiles.size());
-    PressRequest request;
-    request.logFilePath = from.logFilePath;
-    request.logFolder = from.logFolder;
-    request.measuringValues = from.measuringValues;
-    request.limit = limit;
-    request.hideIdentifiers = hideIdentifiers;
-    request.format = format;
+    const PressRequest request =
+        PressRequestFor(from.logFilePath, from.logFolder, from.measuringValues, style);
     ComposeSaveAndHandOver(
         request, [this, &sink](std::size_t segment) { return HandToSink(segment, sink); }, outcome);
     return outcome;
@@ -71,8 +76,7 @@ PressOutcome CopyRun::ChooseMap(const wxString& mapFile, bool chosen, PostLimit 
 void CopyRun::ComposeSaveAndHandOver(const PressRequest& request,
                                      const std::function<HandOver(std::size_t)>& hand,
                                      PressOutcome& outcome) {
-    ComposePostText(request.logFilePath, request.logFolder, request.limit, request.hideIdentifiers,
-                    request.format);
+    ComposePostText(request);
     TellStep(request, PressStep::kTextComposed);
     outcome.mapsLeftOut = LeftOutMapCount();
     outcome.segmentLineCounts = m_segmentLineCounts;
@@ -89,7 +93,7 @@ void CopyRun::ComposeSaveAndHandOver(const PressRequest& request,
     // The segment goes to the sink while the system writes the post to the disk.
     const FileWriteResult saved = SavePostFile([&] {
         TellStep(request, PressStep::kHandingOver);
-        outcome.handOver = hand(request.segment);
+        outcome.handOver = HandOverAndRecord(request.segment, hand);
         TellStep(request, PressStep::kHandedOver);
     });
     outcome.postFileSaved = saved.written;
@@ -97,7 +101,15 @@ void CopyRun::ComposeSaveAndHandOver(const PressRequest& request,
         outcome.postFileFailure = saved.failure;
     }
     outcome.segmentLines = m_segmentLineCounts[request.segment];
-    m_lastCopiedSegment = request.segment;
+}
+
+HandOver CopyRun::HandOverAndRecord(std::size_t index,
+                                    const std::function<HandOver(std::size_t)>& hand) {
+    const HandOver handOver = hand(index);
+    if (handOver == HandOver::kCopied) {
+        m_lastCopiedSegment = index;
+    }
+    return handOver;
 }
 
 SegmentCopy CopyRun::CopySegmentTo(std::size_t index, const SegmentSink& sink) {
@@ -111,16 +123,14 @@ SegmentCopy CopyRun::CopySegmentTo(std::size_t index, const SegmentSink& sink) {
     if (!saved.written) {
         copy.postFileFailure = saved.failure;
     }
-    copy.handOver = HandToSink(index, sink);
+    copy.handOver = HandOverAndRecord(
+        index, [this, &sink](std::size_t segment) { return HandToSink(segment, sink); });
     copy.lines = m_segmentLineCounts[index];
-    if (copy.handOver != HandOver::kUnavailable) {
-        m_lastCopiedSegment = index;
-    }
     return copy;
 }
 
 std::optional<std::size_t> CopyRun::NextSegment() const {
-    const std::size_t next = m_lastCopiedSegment + 1;
+    const std::size_t next = m_lastCopiedSegment ? *m_lastCopiedSegment + 1 : 0;
     if (!m_segmented || next >= m_segments.size()) {
         return std::nullopt;
     }

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "folders/FileFailures.h"
-#include "post/PostFormat.h"
-#include "post/PostLimit.h"
+#include "post/PostStyle.h"
 
 // Where a copied segment goes, as the post's file holds it (UTF-8, lines
 // ended by CR LF): the system clipboard in the window. False when it could
@@ -27,21 +26,23 @@ enum class PressStep {
 };
 
 // Everything a press of "Copy!" asks: the scan log, the folder of its maps,
-// the mode, how the post is divided, whether identifiers are hidden, its format, and
-// which segment (from 0) is handed over once the post is composed. The maps
-// left out in Post Contents stay left out for the same log in the same mode.
+// the mode, the post's style (its limit, format and hiding), and which
+// segment (from 0) is handed over once the post is composed. The maps left
+// out in Post Contents stay left out for the same log in the same mode.
 struct PressRequest {
     wxString logFilePath;
     wxString logFolder;
     bool measuringValues = false;
-    PostLimit limit = PostLimit::Lines();
-    bool hideIdentifiers = false;
-    // How the post marks its blocks.
-    PostFormat format = PostFormat::kBbcode;
+    PostStyle style;
     std::size_t segment = 0;
     // Told of each step as it ends (for timing them); may be empty.
     std::function<void(PressStep)> onStep;
 };
+
+// The request of a press of the log in the folder and the mode, its post
+// made in `style`: the window's and the command line's alike.
+PressRequest PressRequestFor(const wxString& logFilePath, const wxString& logFolder,
+                             bool measuringValues, const PostStyle& style);
 
 // What became of a press.
 enum class PressResult {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "post/Boards.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -13,6 +14,15 @@ namespace {
 // "10000-lines", the limit by lines as an option's value.
 wxString LinesLimitName() {
     return wxString::Format("%d-lines", PostLimit::kLines);
+}
+
+// The boards' keys, as the help and a mistake list them.
+wxString BoardKeys() {
+    wxString keys;
+    for (const Board& board : Boards()) {
+        keys += (keys.empty() ? "" : ", ") + wxString(board.key);
+    }
+    return keys;
 }
 
 // The options, each with what it does in the user's language, in the order
@@ -33,6 +43,10 @@ void DescribeOptions(wxCmdLineParser& parser) {
                            "one in the settings)"),
                          PostLimit::kFewestCharacters, PostLimit::kMostCharacters,
                          LinesLimitName()));
+    parser.AddOption(wxEmptyString, "board",
+                     wxString::Format(_("the limit and the format of a forum or board, one of: %s "
+                                        "(--limit and --format win over it)"),
+                                      BoardKeys()));
     parser.AddOption(wxEmptyString, "format",
                      _("bbcode, markdown or markdown-indented (the default: the one in the "
                        "settings)"));
@@ -153,7 +167,7 @@ CommandLineRequest ParseCommandLine(const std::vector<wxString>& arguments) {
     if (!line.Found("post")) {
         // Options of the post without --post are a mistake, not ignored.
         for (const char* option :
-             {"mode", "log-folder", "limit", "format", "hide-identifiers", "segment"}) {
+             {"mode", "log-folder", "limit", "board", "format", "hide-identifiers", "segment"}) {
             if (line.Found(option)) {
                 return Usage(wxString::Format(_("The option --%s needs --post."), option));
             }
@@ -175,6 +189,16 @@ CommandLineRequest ParseCommandLine(const std::vector<wxString>& arguments) {
     if (line.Found("log-folder", &value)) {
         request.logFolder = value;
     }
+    if (line.Found("board", &value)) {
+        const Board* const board = BoardOfKey(value.utf8_string());
+        if (board == nullptr) {
+            return Usage(wxString::Format(_("Unknown board \"%s\": the board is one of %s."), value,
+                                          BoardKeys()));
+        }
+        request.limit = PostLimit::Characters(board->characters);
+        request.format = board->format;
+    }
+    // An explicit limit or format wins over the board's.
     if (line.Found("limit", &value)) {
         wxString mistake;
         request.limit = LimitNamed(value, mistake);

@@ -11,6 +11,8 @@
 // What Tovrisk is asked to do by its command line:
 //   tovrisk [LOGFILE]                   the window, with LOGFILE in its field
 //   tovrisk --post [options] LOGFILE    the post of LOGFILE on standard output
+// where --board KEY gives the limit and the format of a board of Boards(),
+// and --limit and --format each win over its part.
 //   tovrisk --help | --version
 struct CommandLineRequest {
     enum class Kind { Window, Post, Help, Version, Usage };

@@ -27,10 +27,8 @@ PostCommandResult Failure(int status, const wxString& message) {
 // written); without either, the folder a first start proposes.
 struct PostSettings {
     wxString logFolder;
-    PostLimit limit = PostLimit::Lines();
-    bool hideIdentifiers = false;
     bool measuringValues = false;
-    PostFormat format = PostFormat::kBbcode;
+    Settings style;
 };
 
 PostSettings SettingsFor(const CommandLineRequest& request) {
@@ -39,10 +37,11 @@ PostSettings SettingsFor(const CommandLineRequest& request) {
     PostSettings settings;
     settings.logFolder = PlatformPaths::WithTrailingSeparator(
         request.logFolder.value_or(file.LogFolder().value_or(PlatformPaths::DefaultLogFolder())));
-    settings.limit = request.limit.value_or(file.GetPostLimit());
-    settings.hideIdentifiers = request.hideIdentifiers || file.HidesIdentifiers();
     settings.measuringValues = request.measuringValues.value_or(false);
-    settings.format = request.format.value_or(file.GetPostFormat());
+    settings.style = file;
+    settings.style.SetPostLimit(request.limit.value_or(file.GetPostLimit()));
+    settings.style.SetHideIdentifiers(request.hideIdentifiers || file.HidesIdentifiers());
+    settings.style.SetPostFormat(request.format.value_or(file.GetPostFormat()));
     return settings;
 }
 
@@ -104,13 +103,8 @@ PostCommandResult RunPostCommand(const CommandLineRequest& request) {
         return Failure(kLogUnreadable,
                        wxString::Format(_("Could not read the scan log \"%s\"."), log));
     }
-    PressRequest press;
-    press.logFilePath = log;
-    press.logFolder = settings.logFolder;
-    press.measuringValues = settings.measuringValues;
-    press.limit = settings.limit;
-    press.hideIdentifiers = settings.hideIdentifiers;
-    press.format = settings.format;
+    PressRequest press =
+        PressRequestFor(log, settings.logFolder, settings.measuringValues, settings.style.Style());
     press.segment = SegmentIndexOf(request);
     CopyRun run;
     const PressOutcome outcome = run.Press(press);

@@ -14,9 +14,6 @@
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-// The longest fence under a limit of characters is this share of it: two
-// fences and the name line leave most of a segment to the lines.
-constexpr std::size_t kMostFenceShare = 8;
 // The mark a part line's count of segments is written over once it is known.
 constexpr char kUnknownDigit = '0';
 
@@ -35,11 +32,12 @@ PartNumbering PartNumbering::Guess(PostLimit limit, std::size_t expectedBytes) {
     return numbering;
 }
 
-PostDivider::PostDivider(PostLimit limit, std::string& post, std::vector<PostSegment>& segments,
-                         std::vector<int>& lineCounts, PostFormat format, PartNumbering numbering)
-    : m_limit(limit),
-      m_format(format),
-      m_marking(format),
+PostDivider::PostDivider(const PostStyle& style, std::string& post,
+                         std::vector<PostSegment>& segments, std::vector<int>& lineCounts,
+                         PartNumbering numbering)
+    : m_limit(style.limit),
+      m_format(style.format),
+      m_marking(style.format),
       m_numbering(numbering),
       m_next(numbering),
       m_post(post),
@@ -64,10 +62,10 @@ void PostDivider::BeginBlock(std::string_view name) {
     m_marking = PostMarking(m_format);
     m_linesIndented = false;
     m_blockBegin = m_post.size();
-    if (m_format == PostFormat::kBbcode) {
-        m_post += name;
-    } else {
+    if (m_marking.Entry().escapesNames) {
         m_post += m_marking.NameLine(name);
+    } else {
+        m_post += name;
     }
     m_nameSize = m_post.size() - m_blockBegin;
     m_post += kLineEnd;
@@ -88,30 +86,33 @@ void PostDivider::EndBlock(int lineCount) {
 }
 
 // The block's lines as its format marks them: each after four spaces when
-// indented; between fences longer than any run of backticks in them.
+// indented; between fences longer than any run of backticks in them, or
+// indented where no such fence fits a segment.
 void PostDivider::MarkLines() {
-    const std::size_t contentBegin =
-        m_blockBegin + m_nameSize + kLineEnd.size() + m_marking.Open().size();
+    const std::size_t openBegin = m_blockBegin + m_nameSize + kLineEnd.size();
+    const std::size_t contentBegin = openBegin + m_marking.Open().size();
     if (m_marking.Indented()) {
         if (!m_linesIndented) {
             Indent(contentBegin);
         }
-    } else if (m_format == PostFormat::kMarkdownFenced) {
-        const std::size_t fence =
-            PostMarking::FenceFor(m_post.data() + contentBegin, m_post.size() - contentBegin);
-        if (!m_limit.InLines() &&
-            fence > static_cast<std::size_t>(m_limit.CharacterCount()) / kMostFenceShare) {
-            // Lines of a run of backticks too long for any fence in a segment
-            // are indented instead: code all the same, whatever they hold.
-            const std::size_t fenceBegin = m_blockBegin + m_nameSize + kLineEnd.size();
-            m_post.erase(fenceBegin, PostMarking::kShortestFence);
-            m_marking = PostMarking(PostFormat::kMarkdownIndented);
-            Indent(fenceBegin + kLineEnd.size());
-        } else if (fence > PostMarking::kShortestFence) {
-            m_post.insert(m_blockBegin + m_nameSize + kLineEnd.size(),
-                          fence - PostMarking::kShortestFence, '`');
-            m_marking = PostMarking(m_format, fence);
-        }
+        return;
+    }
+    const PostFormatEntry& entry = m_marking.Entry();
+    if (entry.fenceFor == nullptr) {
+        return;
+    }
+    const std::size_t fence =
+        entry.fenceFor(m_post.data() + contentBegin, m_post.size() - contentBegin, m_limit);
+    if (fence == 0) {
+        // Code all the same, whatever the lines hold.
+        const PostMarking fallback(entry.fallback);
+        m_post.replace(openBegin, m_marking.Open().size(), fallback.Open());
+        m_marking = fallback;
+        Indent(openBegin + m_marking.Open().size());
+    } else if (fence > PostMarking::kShortestFence) {
+        const PostMarking wider(m_format, fence);
+        m_post.replace(openBegin, m_marking.Open().size(), wider.Open());
+        m_marking = wider;
     }
 }
 
@@ -268,10 +269,7 @@ void PostDivider::EndBlockByCharacters(int blockLines) {
         }
     }
     if (m_segment.length + length <= limit) {
-        AddPiece(m_blockBegin, blockBytes, blockLines);
-        m_segment.length += length;
-        m_segment.lines += blockLines;
-        m_segment.empty = false;
+        KeepBlockInSegment(blockBytes, length, blockLines);
         return;
     }
     if (!m_segment.empty) {
@@ -286,13 +284,17 @@ void PostDivider::EndBlockByCharacters(int blockLines) {
         }
     }
     if (m_segment.length + length <= limit) {
-        AddPiece(m_blockBegin, blockBytes, blockLines);
-        m_segment.length += length;
-        m_segment.lines += blockLines;
-        m_segment.empty = false;
+        KeepBlockInSegment(blockBytes, length, blockLines);
         return;
     }
     DivideBlock(0);
+}
+
+void PostDivider::KeepBlockInSegment(std::size_t blockBytes, std::size_t length, int blockLines) {
+    AddPiece(m_blockBegin, blockBytes, blockLines);
+    m_segment.length += length;
+    m_segment.lines += blockLines;
+    m_segment.empty = false;
 }
 
 bool PostDivider::Finish() {

@@ -9,6 +9,7 @@
 #include "post/PostFormat.h"
 #include "post/PostLimit.h"
 #include "post/PostMarking.h"
+#include "post/PostStyle.h"
 
 // Where a segment lies in the post's text.
 struct PostSegment {
@@ -73,7 +74,7 @@ class PartNumbering {
 //
 //     PartNumbering numbering = PartNumbering::Guess(limit, bytes);
 //     for (;;) {
-//         PostDivider divider(limit, post, segments, lineCounts, format, numbering);
+//         PostDivider divider(style, post, segments, lineCounts, numbering);
 //         ... the blocks ...
 //         if (divider.Finish()) break;
 //         numbering = divider.Next();
@@ -82,9 +83,8 @@ class PostDivider {
   public:
     // `post` is the text the blocks are added to: it is cleared first and
     // keeps its memory. `segments` and `lineCounts` receive each segment.
-    PostDivider(PostLimit limit, std::string& post, std::vector<PostSegment>& segments,
-                std::vector<int>& lineCounts, PostFormat format = PostFormat::kBbcode,
-                PartNumbering numbering = {});
+    PostDivider(const PostStyle& style, std::string& post, std::vector<PostSegment>& segments,
+                std::vector<int>& lineCounts, PartNumbering numbering = {});
 
     // Adds the block's name line (the name's own text, UTF-8, without its
     // line end, marked as the format shows it) and the marks that open the
@@ -146,6 +146,8 @@ class PostDivider {
     void Indent(std::size_t begin);
     void EndBlockByLines(int blockLines, int bbcodeLines);
     void EndBlockByCharacters(int blockLines);
+    // Adds the whole block to the segment being filled.
+    void KeepBlockInSegment(std::size_t blockBytes, std::size_t length, int blockLines);
     void DivideBlock(std::size_t firstPartLine);
     std::vector<Part> PartsOf(std::size_t contentBegin, std::size_t contentEnd,
                               std::size_t firstHeader, std::size_t furtherHeader) const;
@@ -169,7 +171,7 @@ class PostDivider {
     void AddPiece(std::size_t begin, std::size_t size, int lines, bool continued = false);
 
     PostLimit m_limit;
-    PostFormat m_format;
+    PostFormat m_format;    // the post's; a block may fall back to another
     PostMarking m_marking;  // the block's marks, its fence as long as its lines need
     PartNumbering m_numbering;
     PartNumbering m_next;

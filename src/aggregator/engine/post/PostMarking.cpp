@@ -39,32 +39,13 @@ std::size_t CharacterEnd(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-PostMarking::PostMarking(PostFormat format, std::size_t fence) : m_format(format) {
-    switch (format) {
-        case PostFormat::kBbcode:
-            m_open = "[CODE]\r\n";
-            m_close = "[/CODE]\r\n";
-            break;
-        case PostFormat::kMarkdownFenced: {
-            const std::string line = std::string(std::max(fence, kShortestFence), '`') + "\r\n";
-            m_open = line;
-            m_close = line + "\r\n";
-            break;
-        }
-        case PostFormat::kMarkdownIndented:
-            m_open = "\r\n";
-            break;
-    }
+PostMarking::PostMarking(PostFormat format, std::size_t fence)
+    : m_entry(&EntryOf(format)), m_open(m_entry->open(fence)), m_close(m_entry->close(fence)) {
     m_end = std::string(kLineEnd) + m_close;
 }
 
-PostTextCount PostMarking::Count(const char* bytes, std::size_t size) const {
-    return m_format == PostFormat::kBbcode ? CountPostText(bytes, size)
-                                           : CountMarkdownText(bytes, size);
-}
-
 std::string PostMarking::NameLine(std::string_view name) const {
-    if (m_format == PostFormat::kBbcode) {
+    if (!m_entry->escapesNames) {
         return std::string(name);
     }
     std::string line;
@@ -85,7 +66,7 @@ std::string PostMarking::NameLine(std::string_view name) const {
 }
 
 std::string PostMarking::NameOf(std::string_view nameLine) const {
-    if (m_format == PostFormat::kBbcode) {
+    if (!m_entry->escapesNames) {
         return std::string(nameLine);
     }
     std::string name;
@@ -104,7 +85,7 @@ std::size_t PostMarking::CutNameLine(std::string_view nameLine, std::size_t leng
     std::size_t counted = 0;
     while (end < nameLine.size()) {
         std::size_t next = CharacterEnd(nameLine, end);
-        if (m_format != PostFormat::kBbcode && nameLine[end] == '\\' && next < nameLine.size()) {
+        if (m_entry->escapesNames && nameLine[end] == '\\' && next < nameLine.size()) {
             next = CharacterEnd(nameLine, next);  // an escape and what it escapes
         }
         counted += Length(nameLine.substr(end, next - end));
@@ -114,24 +95,6 @@ std::size_t PostMarking::CutNameLine(std::string_view nameLine, std::size_t leng
         end = next;
     }
     return end;
-}
-
-std::size_t PostMarking::FenceFor(const char* lines, std::size_t size) {
-    std::size_t longest = 0;
-    const char* const end = lines + size;
-    for (const char* p = lines; p < end;) {
-        const void* found = std::memchr(p, '`', static_cast<std::size_t>(end - p));
-        if (found == nullptr) {
-            break;
-        }
-        const char* run = static_cast<const char*>(found);
-        p = run;
-        while (p < end && *p == '`') {
-            ++p;
-        }
-        longest = std::max(longest, static_cast<std::size_t>(p - run));
-    }
-    return std::max(longest + 1, kShortestFence);
 }
 
 std::string PartLine(std::size_t segment, std::size_t segments) {

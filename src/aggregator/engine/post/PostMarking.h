@@ -6,26 +6,22 @@
 
 #include "post/ForumLength.h"
 #include "post/PostFormat.h"
+#include "post/formats/PostFormats.h"
 
-// How each format marks a block of the post, counts its text and names its
-// segments. A block is its name line, then the marks that open it, the
-// file's lines, one empty line and the marks that close it:
-//   BBCode:   name, "[CODE]", lines, empty line, "[/CODE]";
-//   fenced:   name, a fence of backticks, lines, empty line, the fence, a blank line;
-//   indented: name, a blank line, each line after four spaces, empty line.
-// In Markdown the name line is a plain paragraph of its text (escaped), and
-// a part of a divided block is marked as a whole block.
+// The marks of one block in its format (PostFormatEntry), with the fence
+// its lines need where the format fences them.
 class PostMarking {
   public:
     // `fence`: the backticks of a fenced block, at least three; ignored by
     // the other formats.
-    PostMarking(PostFormat format, std::size_t fence = kShortestFence);
+    explicit PostMarking(PostFormat format, std::size_t fence = kShortestFence);
 
     static constexpr std::size_t kShortestFence = 3;
     static constexpr std::string_view kIndent = "    ";
 
-    PostFormat Format() const { return m_format; }
-    bool Indented() const { return m_format == PostFormat::kMarkdownIndented; }
+    const PostFormatEntry& Entry() const { return *m_entry; }
+    PostFormat Format() const { return m_entry->format; }
+    bool Indented() const { return m_entry->indented; }
 
     // After the name line's CR LF, before the lines.
     const std::string& Open() const { return m_open; }
@@ -35,17 +31,17 @@ class PostMarking {
     const std::string& End() const { return m_end; }
 
     // Counted as the format's boards count.
-    PostTextCount Count(const char* bytes, std::size_t size) const;
+    PostTextCount Count(const char* bytes, std::size_t size) const {
+        return m_entry->count(bytes, size);
+    }
     std::size_t Length(std::string_view bytes) const {
         return Count(bytes.data(), bytes.size()).length;
     }
-    // The most bytes that text of a length of 1 can take: a character
-    // counts at least its bytes in BBCode's count, one in Markdown's.
-    std::size_t MostBytesPerUnit() const { return m_format == PostFormat::kBbcode ? 1 : 4; }
+    std::size_t MostBytesPerUnit() const { return m_entry->mostBytesPerUnit; }
 
-    // The name line as the format shows it: in Markdown a backslash before
-    // each of \ ` * _ [ ] < > & ~ |, before a leading # + - = and before the
-    // . or ) after the digits the line begins with.
+    // The name line as the format shows it: where it escapes names, a
+    // backslash before each of \ ` * _ [ ] < > & ~ |, before a leading # + - =
+    // and before the . or ) after the digits the line begins with.
     std::string NameLine(std::string_view name) const;
     // The name line's own text back from its marked form.
     std::string NameOf(std::string_view nameLine) const;
@@ -53,12 +49,8 @@ class PostMarking {
     // never cutting a character or an escape from what it escapes.
     std::size_t CutNameLine(std::string_view nameLine, std::size_t length) const;
 
-    // The fence a fenced block of these lines needs: one longer than their
-    // longest run of backticks, and at least three.
-    static std::size_t FenceFor(const char* lines, std::size_t size);
-
   private:
-    PostFormat m_format;
+    const PostFormatEntry* m_entry;
     std::string m_open;
     std::string m_close;
     std::string m_end;

@@ -39,19 +39,19 @@ Settings Settings::FromLines(const std::vector<wxString>& lines) {
         if (words.front() == kPostLimitKey && !limitRead) {
             limitRead = true;
             if (const auto limit = ParsePostLimit(line.AfterFirst(':'))) {
-                settings.m_postLimit = *limit;
+                settings.m_style.limit = *limit;
             } else {
                 settings.m_unreadPostLimitLine = line;
             }
         } else if (words.front() == kHideIdentifiersKey && !hidingRead) {
             hidingRead = true;
-            settings.m_hideIdentifiers = words.size() == 2 && words[1] == "yes";
+            settings.m_style.hiding.identifiers = words.size() == 2 && words[1] == "yes";
         } else if (words.front() == kPostFormatKey && !formatRead) {
             formatRead = true;
             const auto format =
                 words.size() == 2 ? ParsePostFormat(words[1]) : std::optional<PostFormat>();
             if (format) {
-                settings.m_postFormat = *format;
+                settings.m_style.format = *format;
             } else {
                 settings.m_unreadPostFormatLine = line;
             }
@@ -74,16 +74,16 @@ std::vector<wxString> Settings::Lines() const {
     std::vector<wxString> lines{FormatFolderLine(m_logFolder.value_or(wxString()))};
     if (m_unreadPostLimitLine) {
         lines.push_back(*m_unreadPostLimitLine);
-    } else if (m_postLimit != PostLimit::Lines()) {
-        lines.push_back(wxString(kPostLimitKey) + " " + FormatPostLimit(m_postLimit));
+    } else if (m_style.limit != PostStyle().limit) {
+        lines.push_back(wxString(kPostLimitKey) + " " + FormatPostLimit(m_style.limit));
     }
-    if (m_hideIdentifiers) {
+    if (m_style.hiding.identifiers) {
         lines.push_back(wxString(kHideIdentifiersKey) + " yes");
     }
     if (m_unreadPostFormatLine) {
         lines.push_back(*m_unreadPostFormatLine);
-    } else if (m_postFormat != PostFormat::kBbcode) {
-        lines.push_back(wxString(kPostFormatKey) + " " + FormatPostFormat(m_postFormat));
+    } else if (m_style.format != PostStyle().format) {
+        lines.push_back(wxString(kPostFormatKey) + " " + FormatPostFormat(m_style.format));
     }
     return lines;
 }
@@ -100,11 +100,11 @@ FileWriteResult Settings::Save(const wxString& path) const {
 }
 
 void Settings::SetPostFormat(PostFormat format) {
-    m_postFormat = format;
+    m_style.format = format;
     m_unreadPostFormatLine.reset();
 }
 
 void Settings::SetPostLimit(PostLimit limit) {
-    m_postLimit = limit;
+    m_style.limit = limit;
     m_unreadPostLimitLine.reset();
 }

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "folders/FileFailures.h"
-#include "post/PostFormat.h"
-#include "post/PostLimit.h"
+#include "post/PostStyle.h"
 
 // The tool's settings and the settings file "tovrisk.txt" that keeps them:
 // where the file lives, its lines, reading and writing it. The log folder is
@@ -53,17 +52,20 @@ class Settings {
     const std::optional<wxString>& LogFolder() const { return m_logFolder; }
     void SetLogFolder(const wxString& folder) { m_logFolder = folder; }
 
-    PostLimit GetPostLimit() const { return m_postLimit; }
+    // The post's style: its limit, its format and what it hides.
+    const PostStyle& Style() const { return m_style; }
+
+    PostLimit GetPostLimit() const { return m_style.limit; }
     void SetPostLimit(PostLimit limit);
 
-    bool HidesIdentifiers() const { return m_hideIdentifiers; }
-    void SetHideIdentifiers(bool hide) { m_hideIdentifiers = hide; }
+    bool HidesIdentifiers() const { return m_style.hiding.identifiers; }
+    void SetHideIdentifiers(bool hide) { m_style.hiding.identifiers = hide; }
 
-    PostFormat GetPostFormat() const { return m_postFormat; }
+    PostFormat GetPostFormat() const { return m_style.format; }
     void SetPostFormat(PostFormat format);
 
-    // The PostFormat line's value: "bbcode", "markdown", "markdown-indented";
-    // the command line's --format takes the same words.
+    // The PostFormat line's value, the format's key ("bbcode", "markdown",
+    // "markdown-indented"); the command line's --format takes the same words.
     static wxString FormatPostFormat(PostFormat format);
     static std::optional<PostFormat> ParsePostFormat(const wxString& value);
 
@@ -85,9 +87,7 @@ class Settings {
 
   private:
     std::optional<wxString> m_logFolder;
-    PostLimit m_postLimit = PostLimit::Lines();
+    PostStyle m_style;
     std::optional<wxString> m_unreadPostLimitLine;
-    bool m_hideIdentifiers = false;
-    PostFormat m_postFormat = PostFormat::kBbcode;
     std::optional<wxString> m_unreadPostFormatLine;
 };

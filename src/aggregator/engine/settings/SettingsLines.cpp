@@ -1,5 +1,6 @@
 // How each setting is written in a line of the settings file, and read back.
 #include "folders/PlatformPaths.h"
+#include "post/formats/PostFormats.h"
 #include "settings/Settings.h"
 #include "text/LineWords.h"
 
@@ -73,35 +74,10 @@ std::optional<PostLimit> Settings::ParsePostLimit(const wxString& value) {
     return std::nullopt;
 }
 
-namespace {
-
-struct FormatName {
-    PostFormat format;
-    const char* name;
-};
-
-constexpr FormatName kFormatNames[] = {
-    {PostFormat::kBbcode, "bbcode"},
-    {PostFormat::kMarkdownFenced, "markdown"},
-    {PostFormat::kMarkdownIndented, "markdown-indented"},
-};
-
-}  // namespace
-
 wxString Settings::FormatPostFormat(PostFormat format) {
-    for (const FormatName& each : kFormatNames) {
-        if (each.format == format) {
-            return each.name;
-        }
-    }
-    return kFormatNames[0].name;
+    return EntryOf(format).key;
 }
 
 std::optional<PostFormat> Settings::ParsePostFormat(const wxString& value) {
-    for (const FormatName& each : kFormatNames) {
-        if (value == each.name) {
-            return each.format;
-        }
-    }
-    return std::nullopt;
+    return FormatOfKey(value.utf8_string());
 }

@@ -17,11 +17,9 @@ namespace {
 #ifndef __WINDOWS__
 // Fresh memory is faulted in by the kernel in one pass
 // (MADV_POPULATE_WRITE, Linux 5.14; older kernels refuse it and the first
-// touch does the work as before). Huge pages were tried and left: asking for
-// them makes the kernel gather free 2 MiB blocks at the first touch, which on
-// a machine whose memory is full of the page cache took from 100 to 350 ms
-// for a post of 190 MB, against a steady 150 ms in small pages, and the save
-// of that post from them took longer too.
+// touch does the work). Small pages only: huge pages make the kernel gather
+// free 2 MiB blocks at the first touch, slow and uneven where the page cache
+// fills the memory.
 constexpr bool kCanFaultIn = true;
 
 // False when the kernel refused, as it does for memory that is no longer
