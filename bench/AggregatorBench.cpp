@@ -1,13 +1,25 @@
 // Discovery and composition against the naive way and the machine's floor,
-// measured side by side in the same run.
+// measured side by side in the same run: each case and its baseline in
+// turns, one run of each a turn, so that every row's ratio is taken from
+// pairs that met the machine in the same state.
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Baselines.h"
 #include "FileAggregator2.h"
@@ -175,8 +187,8 @@ void Composition_Ours(benchmark::State& state) {
     ComposeOurs(state, PostLimit::Lines(), false);
 }
 
-// The same composition in Markdown, each block between fences; measured
-// right after the BBCode one, which it is compared with.
+// The same composition in Markdown, each block between fences; measured in
+// turns with the BBCode one, which it is compared with.
 void Composition_OursMarkdown(benchmark::State& state) {
     ComposeOurs(state, PostLimit::Lines(), false, PostFormat::kMarkdownFenced);
 }
@@ -188,13 +200,13 @@ void Composition_OursMarkdownIndented(benchmark::State& state) {
 }
 
 // The same composition with the VIN's serial and the license plates hidden;
-// measured right after the plain one, which it is compared with.
+// measured in turns with the plain one, which it is compared with.
 void Composition_OursHidden(benchmark::State& state) {
     ComposeOurs(state, PostLimit::Lines(), true);
 }
 
-// The same composition divided by a number of forum characters; measured
-// right after the line limit, so that both meet the machine in the same state.
+// The same composition divided by a number of forum characters; measured in
+// turns with the line limit, so that both meet the machine in the same state.
 void ComposeByCharacters(benchmark::State& state, long characters) {
     ComposeOurs(state, *PostLimit::Characters(characters), false);
 }
@@ -319,63 +331,219 @@ void Composition_FloorAtomic(benchmark::State& state) {
 
 }  // namespace
 
-// The fast cases are repeated and reported by their median, as this
-// machine is noisy; the slow baselines run a few times once.
-BENCHMARK(Discovery_Ours)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK(Discovery_Naive)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Discovery_Floor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
-BENCHMARK(Newest_Ours)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
-BENCHMARK(Newest_Floor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
-BENCHMARK(Composition_Ours)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
-BENCHMARK(Composition_OursMarkdown)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK(Composition_OursMarkdownIndented)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK(Composition_OursHidden)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK(Composition_OursChars60000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK(Composition_OursChars10000)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK(Composition_PressWithoutOneMap)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
-BENCHMARK(Composition_UncheckOneMap)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
+// Each benchmark is run once per call of RunSpecifiedBenchmarks, for at
+// least --benchmark_min_time; main takes the repeats, in pairs.
+BENCHMARK(Discovery_Ours)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Discovery_Naive)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Discovery_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(Newest_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(Newest_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_OursMarkdown)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_OursMarkdownIndented)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_OursHidden)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_OursChars60000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_OursChars10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_PressWithoutOneMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_UncheckOneMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(Composition_Straightforward)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Composition_Floor)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly();
-BENCHMARK(Composition_FloorAtomic)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(7)
-    ->ReportAggregatesOnly();
+BENCHMARK(Composition_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_FloorAtomic)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// A row of the table: Tovrisk's case and the baseline it is compared with,
+// run one after the other, `repeats` times (0: the --repeats of the run).
+struct Pair {
+    const char* ours;
+    const char* baseline;
+    int repeats = 0;
+};
+
+// The slow baselines, some hundred times slower than their targets ask, are
+// taken three times: more could not move their ratios past the targets.
+// A pair whose case is not built into this binary is left out, so that a
+// row is listed here before its benchmark lands.
+const Pair kPairs[] = {
+    {"Discovery_Ours", "Discovery_Naive", 3},
+    {"Discovery_Ours", "Discovery_Floor"},
+    {"Newest_Ours", "Newest_Floor"},
+    {"Composition_Ours", "Composition_Straightforward", 3},
+    {"Composition_Ours", "Composition_FloorAtomic"},
+    {"Composition_Ours", "Composition_Floor"},
+    {"Composition_OursMarkdown", "Composition_Ours"},
+    {"Composition_OursMarkdownIndented", "Composition_Ours"},
+    {"Composition_OursHidden", "Composition_Ours"},
+    {"Composition_OursHiddenWords", "Composition_Ours"},
+    {"Composition_OursChars60000", "Composition_Ours"},
+    {"Composition_OursChars10000", "Composition_Ours"},
+    {"Composition_UncheckOneMap", "Composition_PressWithoutOneMap"},
+};
+
+// One run of a benchmark: its time an iteration in milliseconds and its
+// counters, or the error it stopped with.
+struct Measured {
+    double ms = 0;
+    std::map<std::string, double> counters;
+    std::string error;
+};
+
+// Keeps the one run of each call instead of printing it; the library's own
+// messages (a case not built in) go to a string.
+class Collector : public benchmark::BenchmarkReporter {
+  public:
+    Collector() { SetErrorStream(&m_errors); }
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) {
+                continue;
+            }
+            Measured measured;
+            const double perSecond = benchmark::GetTimeUnitMultiplier(run.time_unit);
+            measured.ms = run.GetAdjustedRealTime() / perSecond * 1e3;
+            for (const auto& [name, counter] : run.counters) {
+                measured.counters[name] = counter.value;
+            }
+            if (run.error_occurred) {
+                measured.error = run.error_message.empty() ? "failed" : run.error_message;
+            }
+            m_runs.push_back(std::move(measured));
+        }
+    }
+    // Runs the benchmark named `name` once; nothing when no such case is built.
+    std::optional<Measured> RunOnce(const std::string& name) {
+        m_runs.clear();
+        benchmark::RunSpecifiedBenchmarks(this, "^" + name + "(/|$)");
+        m_errors.str("");
+        if (m_runs.size() != 1) {
+            return std::nullopt;
+        }
+        return m_runs.front();
+    }
+
+  private:
+    std::vector<Measured> m_runs;
+    std::ostringstream m_errors;
+};
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        quoted += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+
+std::string Json(const Measured& run) {
+    std::ostringstream out;
+    out.precision(17);
+    out << "{\"ms\": " << run.ms << ", \"error\": " << Quoted(run.error) << ", \"counters\": {";
+    const char* comma = "";
+    for (const auto& [name, value] : run.counters) {
+        out << comma << Quoted(name) << ": " << value;
+        comma = ", ";
+    }
+    out << "}}";
+    return out.str();
+}
+
+// Every pair of kPairs: one untimed turn of both (the folders built, the
+// files and the memory warm), then `repeats` turns of Tovrisk's case and its
+// baseline one right after the other, so that a change of the machine's
+// pace meets both. Writes to `out` a JSON list of the pairs, each with the
+// runs of both in turn.
+void RunPairs(int repeats, const std::regex& chosen, std::ostream& out) {
+    Collector collector;
+    out << "{\"repeats\": " << repeats << ", \"pairs\": [";
+    const char* comma = "";
+    for (const Pair& pair : kPairs) {
+        if (!std::regex_search(std::string(pair.ours) + "/" + pair.baseline, chosen)) {
+            continue;
+        }
+        const int turns = pair.repeats > 0 ? pair.repeats : repeats;
+        if (!collector.RunOnce(pair.ours) || !collector.RunOnce(pair.baseline)) {
+            std::fprintf(stderr, "tovrisk_bench: %s against %s: not built in, left out\n",
+                         pair.ours, pair.baseline);
+            continue;
+        }
+        std::fprintf(stderr, "tovrisk_bench: %s against %s, %d turns\n", pair.ours, pair.baseline,
+                     turns);
+        out << comma << "\n  {\"ours\": " << Quoted(pair.ours)
+            << ", \"baseline\": " << Quoted(pair.baseline) << ", \"runs\": [";
+        comma = ",";
+        for (int turn = 0; turn < turns; ++turn) {
+            const std::optional<Measured> ours = collector.RunOnce(pair.ours);
+            const std::optional<Measured> baseline = collector.RunOnce(pair.baseline);
+            out << (turn ? ",\n    " : "\n    ") << "[" << Json(*ours) << ", " << Json(*baseline)
+                << "]";
+        }
+        out << "]}";
+        out.flush();
+    }
+    out << "\n]}\n";
+}
+
+// Takes --repeats=N (the turns of each pair, 21 unless told),
+// --pairs_out=FILE (the results, standard output unless told) and
+// --pairs=REGEX (the pairs "ours/baseline" that it matches, every pair
+// unless told) off the command line; the rest goes to the library.
+struct Options {
+    int repeats = 21;
+    std::string output;
+    std::string pairs = ".";
+};
+
+Options TakeOptions(int& argc, char** argv) {
+    Options options;
+    int kept = 1;
+    for (int n = 1; n < argc; ++n) {
+        const std::string argument = argv[n];
+        if (argument.rfind("--repeats=", 0) == 0) {
+            options.repeats = std::max(1, std::atoi(argument.c_str() + 10));
+        } else if (argument.rfind("--pairs_out=", 0) == 0) {
+            options.output = argument.substr(12);
+        } else if (argument.rfind("--pairs=", 0) == 0) {
+            options.pairs = argument.substr(8);
+        } else {
+            argv[kept++] = argv[n];
+        }
+    }
+    argc = kept;
+    return options;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    const Options options = TakeOptions(argc, argv);
+    // A run of a quarter of a second a turn unless told otherwise: some 20
+    // iterations of the composition, and room for many turns.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string minTime = "--benchmark_min_time=0.25";
+    const bool told = std::any_of(arguments.begin(), arguments.end(), [](const char* argument) {
+        return std::string(argument).rfind("--benchmark_min_time", 0) == 0;
+    });
+    if (!told) {
+        arguments.insert(arguments.begin() + 1, minTime.data());
+    }
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
     // The composer puts the first segment on the clipboard: a GUI toolkit is needed.
     wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv)) {
+    if (!wxEntryStart(count, arguments.data())) {
         return 2;
     }
     wxLog::EnableLogging(false);
     wxTheApp->CallOnInit();
-    benchmark::RunSpecifiedBenchmarks();
+    const std::regex chosen(options.pairs);
+    if (options.output.empty()) {
+        RunPairs(options.repeats, chosen, std::cout);
+    } else {
+        std::ofstream out(options.output);
+        RunPairs(options.repeats, chosen, out);
+    }
     benchmark::Shutdown();
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -20,6 +20,9 @@
 //       the newest mode
 //   tovrisk_cold_press newest FOLDER
 //       File > Open Newest Scan Log: prints the name found, then "total="
+//   tovrisk_cold_press modes
+//       prints the modes this build knows, one a line, so that a script
+//       leaves out the rows of modes not built in
 //   tovrisk_cold_press floor-newest FOLDER
 //       its floor, the listing with the times of the text files (readdir
 //       and fstatat of each "*.txt"; on Windows the FindFirstFileExW
@@ -222,20 +225,33 @@ void Floor(const std::string& folder, bool atomic) {
                 Milliseconds(listed, copied), Milliseconds(start, copied));
 }
 
+// The modes of a press a FOLDER is given to; "ours-charsN" stands for every N.
+constexpr const char* kModes[] = {
+    "ours",        "ours-hidden",     "ours-markdown", "ours-markdown-indented",
+    "ours-charsN", "straightforward", "floor",         "floor-atomic",
+    "newest",      "floor-newest"};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "generate") == 0) {
         return Generate(argv[2], argv[3]);
     }
+    if (argc == 2 && std::strcmp(argv[1], "modes") == 0) {
+        for (const char* mode : kModes) {
+            std::printf("%s\n", mode);
+        }
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(
-            stderr,
-            "usage: %s generate large|typical|large-post|large-files FOLDER"
-            " | ours|ours-hidden|ours-markdown|ours-markdown-indented|ours-charsN|straightforward"
-            "|floor|floor-atomic|newest"
-            "|floor-newest FOLDER\n",
-            argv[0]);
+        std::string modes;
+        for (const char* mode : kModes) {
+            modes += (modes.empty() ? "" : "|") + std::string(mode);
+        }
+        std::fprintf(stderr,
+                     "usage: %s generate large|typical|large-post|large-files FOLDER"
+                     " | modes | %s FOLDER\n",
+                     argv[0], modes.c_str());
         return 2;
     }
     const std::string mode = argv[1];

@@ -28,17 +28,31 @@ std::string OtherVin(std::mt19937& random) {
     return vin == LogFolderGenerator::kVin ? OtherVin(random) : vin;
 }
 
-std::string MapText(const std::string& address, int lines) {
+// A channel map of `lines` lines. `wordsFrom` counts the rows of the maps
+// written before it in the same folder, so that the words to hide stand once
+// every kRowsPerWord rows of them all; a map of other cars passes -1 and
+// holds none.
+std::string MapText(const std::string& address, int lines, long wordsFrom = -1) {
+    constexpr int kRows = LogFolderGenerator::kRowsPerWord;
+    constexpr int kStep = kRows / LogFolderGenerator::kWordsInMaps;
     std::string text =
         "Address " + address + " channel map\r\nGroup;Field 1;Field 2;Field 3;Field 4\r\n";
     for (int row = 2; row < lines; ++row) {
         text += std::to_string(row) + ";" + std::to_string(800 + row % 97) + " /min;" +
-                std::to_string(20 + row % 60) + ".0 C;" + std::to_string(row % 13) +
-                ".2 ms;Part Throttle\r\n";
+                std::to_string(20 + row % 60) + ".0 C;" + std::to_string(row % 13) + ".2 ms;";
+        const long at = wordsFrom < 0 ? -1 : (wordsFrom + row) % kRows;
+        if (at >= 0 && at % kStep == kStep / 2 && at / kStep < LogFolderGenerator::kWordsInMaps) {
+            text += std::string("Note: ") + LogFolderGenerator::kWordsToHide[at / kStep] + "\r\n";
+        } else {
+            text += "Part Throttle\r\n";
+        }
     }
     return text;
 }
 
+// A scan log of at least `lines` lines: its head with the VIN line, then a
+// block for each controller ending in its "Shop #:" line, as Dovrel writes
+// them, then lines of part numbers up to `lines`.
 std::string ScanLogText(const std::string& vin, int addresses, int lines) {
     std::string text =
         "Tuesday,15,December,2026,14:02:11:48213\r\n"
@@ -48,8 +62,12 @@ std::string ScanLogText(const std::string& vin, int addresses, int lines) {
     int written = 3;
     for (int n = 1; n <= addresses; ++n) {
         text += "Address " + Address(n) + ": Controller " + Address(n) +
-                "       Labels: 03L-906-022-CBD.clb\r\n";
-        ++written;
+                "       Labels: 03L-906-022-CBD.clb\r\n"
+                "   Part No SW: 03L 906 022 LQ    HW: 03L 906 022 G\r\n"
+                "   Coding: 0250072\r\n"
+                "   Shop #: WSC " +
+                std::to_string(31000 + n) + " 123 " + std::to_string(52000 + n) + "\r\n";
+        written += 4;
     }
     while (written < lines) {
         text += "   Part No SW: 03L 906 022 LQ    HW: 03L 906 022 G   Coding: 0250072\r\n";
@@ -138,7 +156,7 @@ std::string LogFolderGenerator::MakeCompositionFolder(int logLines, int maps, in
     const std::string vin = kVin;
     for (int n = 1; n <= maps; ++n) {
         Write("blockmap-" + Address(n) + "-" + vin + "-20261215.csv",
-              MapText(Address(n), mapLines));
+              MapText(Address(n), mapLines, static_cast<long>(n - 1) * mapLines));
     }
     const std::string log = "Log-" + vin + "-148210km-92094mi.txt";
     Write(log, ScanLogText(vin, maps, logLines));
@@ -151,7 +169,8 @@ std::string LogFolderGenerator::MakePressFolder(int total, int addresses, int lo
     const std::string small = MapText("01", 3);
     int written = 0;
     for (int n = 1; n <= addresses; ++n) {
-        Write(MapFileName(n % 2, Address(n), vin, "-20261215"), MapText(Address(n), mapLines));
+        Write(MapFileName(n % 2, Address(n), vin, "-20261215"),
+              MapText(Address(n), mapLines, static_cast<long>(n - 1) * mapLines));
         Write(MapFileName(2 + n % 2, Address(n), vin, "-20261215"), small);
         written += 2;
     }

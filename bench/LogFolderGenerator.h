@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,8 +19,25 @@ class LogFolderGenerator {
 
     static constexpr const char* kVin = "WVWZZZ1KZAW000123";
 
+    // Ten words a user might ask to hide (UTF-8): a person's name, a town, a
+    // phone number and the like. The first kWordsInMaps of them stand in the
+    // notes of the car's maps of the composition and press folders, each
+    // once every kRowsPerWord rows of those maps taken together (about a
+    // hundred times each in the large folders); the other seven stand
+    // nowhere, so that a search for them reads the whole post in vain.
+    static constexpr std::array<const char*, 10> kWordsToHide = {
+        "Henrike Vossbeck", "Quedlinbrunn",    "0421 5529084",    "Marten Ohlsiek",
+        "L\u00fcttgendorf", "+49 171 3380427", "Am Kronsberg 17", "Autohaus Brinkhaus",
+        "Kd.-Nr. 448120",   "Sielkamp (Hof)"};
+    static constexpr int kWordsInMaps = 3;
+    static constexpr int kRowsPerWord = 4000;
+
     const std::filesystem::path& Folder() const { return m_folder; }
     std::string FolderWithSeparator() const;
+
+    // Every scan log made here has a block for each controller: its address
+    // line, its part numbers, its coding and its "Shop #:" line (the
+    // workshop code, the importer's and the equipment number).
 
     // `total` files, `ofTheCar` of them maps of kVin (both kinds, both name
     // shapes, spread over `addresses` addresses), the rest maps and logs of

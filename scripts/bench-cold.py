@@ -3,10 +3,13 @@ processes on a large and a typical log folder and prints the rows of the
 cold table. Each mode runs once first, so that the files are in the page
 cache (that warms the disk cache, not the process), then nine times, the
 modes of a row taking turns, so that a change of the disk's pace meets
-Tovrisk and its floor alike. A cell shows the median of the nine and, in
-brackets, the lowest and the highest: a ratio that moved while the floor's
-range widened moved with the disk, not with the program. The ratio is of the
-medians. Every run starts with nothing left to write to the disk.
+Tovrisk and its floor alike. A time shows the median of the nine and, in
+brackets, the lowest and the highest: a time that moved while the floor's
+range widened moved with the disk, not with the program. The ratio is the
+median of the nine turns' ratios, each of a run against the run of its
+baseline in the same turn, and in brackets their interquartile range; the
+"runs" column gives the number of turns. Every run starts with nothing left
+to write to the disk.
 On Linux two more folders, made for the run and removed after it, hold ten
 times the post and ten times the files of the large one; their ratios to
 the floor are set beside the large folder's, measured in the same turns.
@@ -30,10 +33,38 @@ generator = sys.argv[4] if len(sys.argv) > 4 else None
 runs = 9
 
 
-class Spread:
-    """The median of one value over the runs, with the lowest and the highest."""
+class Ratio:
+    """The ratios of two modes' values, turn by turn: each run of one mode
+    against the run of the other in the same turn. Shown as their median
+    and, in brackets, their interquartile range."""
 
     def __init__(self, values):
+        self.values = values
+        if len(values) < 2:
+            self.median = self.low = self.high = values[0]
+        else:
+            self.low, self.median, self.high = statistics.quantiles(values, n=4,
+                                                                    method="inclusive")
+
+    def __str__(self):
+        return f"{self.median:.2f} ({self.low:.2f}–{self.high:.2f})"
+
+    def __len__(self):
+        return len(self.values)
+
+    def __mul__(self, factor):
+        return Ratio([value * factor for value in self.values])
+
+    def __truediv__(self, other):
+        return Ratio([a / b for a, b in zip(self.values, other.values)])
+
+
+class Spread:
+    """One value over the runs, in the order of the turns: shown as the
+    median with the lowest and the highest."""
+
+    def __init__(self, values):
+        self.values = values
         self.median, self.low, self.high = statistics.median(values), min(values), max(values)
 
     def __str__(self):
@@ -47,7 +78,9 @@ class Spread:
         return f"{median} ms {spread}"
 
     def __truediv__(self, other):
-        return self.median / other.median
+        """The ratio of the two, turn by turn (a mode run fewer times meets
+        the first turns of the other)."""
+        return Ratio([a / b for a, b in zip(self.values, other.values)])
 
 
 def host_path(path):
@@ -138,6 +171,11 @@ def generate(size, folder):
     subprocess.run(command, check=True, capture_output=True)
 
 
+# The modes the program knows: a row whose mode is not built in yet is left out.
+modes = set(subprocess.run(runner + [program, "modes"], capture_output=True, text=True,
+                           check=True).stdout.split())
+words = "ours-hidden-words" in modes
+
 for size in ("large", "typical"):
     if not (root / f"{size}.inputs").exists():
         generate(size, root / size)
@@ -154,7 +192,7 @@ by_characters = [("ours-chars60000", "60000"), ("ours-chars10000", "10000")]
 # alternating runs.
 def newest_and_hidden(prefix, m, listing):
     ours, hidden, newest, times = m["ours"], m["ours-hidden"], m["newest"], m["floor-newest"]
-    return [(f"{prefix} newest scan log, large (50,000 files), vs the listing with the times "
+    rows = [(f"{prefix} newest scan log, large (50,000 files), vs the listing with the times "
              f"of the {times['textFiles'].median:.0f} .txt files ({listing})",
              newest["total"].ms(), times["total"].ms(),
              newest["total"] / times["total"], "<= 1.25x"),
@@ -162,6 +200,13 @@ def newest_and_hidden(prefix, m, listing):
              f"(first press {hidden['total']} vs {ours['total']} ms)",
              hidden["compose"].ms(), ours["compose"].ms(),
              hidden["compose"] / ours["compose"], "<= 1.2x")]
+    if words:
+        hidden = m["ours-hidden-words"]
+        rows.append((f"{prefix} composition with identifiers and 10 words hidden, large, vs "
+                     f"nothing hidden (first press {hidden['total']} vs {ours['total']} ms)",
+                     hidden["compose"].ms(), ours["compose"].ms(),
+                     hidden["compose"] / ours["compose"], "<= 1.2x"))
+    return rows
 
 
 # The post in Markdown against the BBCode post, in the same alternating runs:
@@ -169,8 +214,8 @@ def newest_and_hidden(prefix, m, listing):
 # spaces longer), each first press's composition.
 def markdown_rows(m):
     ours, fenced, indented = m["ours"], m["ours-markdown"], m["ours-markdown-indented"]
-    per_byte = (indented["compose"] / ours["compose"]) / (
-        indented["postBytes"].median / ours["postBytes"].median)
+    per_byte = (indented["compose"] / ours["compose"]) * (
+        ours["postBytes"].median / indented["postBytes"].median)
     return [("5 cold first press, large, in Markdown, fenced, vs BBCode",
              f"{fenced['total'].ms()}, compose {fenced['compose']}",
              f"{ours['total'].ms()}, compose {ours['compose']}",
@@ -218,21 +263,22 @@ def tenfold_rows(size, name, detail):
     once_ratio = once["ours"]["total"] / once["floor-atomic"]["total"]
     ratio = ours["total"] / atomic["total"]
     return [(f"5 cold first press, {name} ({detail}), "
-             "vs atomic cold floor, beside the large folder's ratio in the same runs, "
+             "vs atomic cold floor, its ratio over the large folder's in the same turns, "
              f"{once['ours']['total'].ms()} against {once['floor-atomic']['total'].ms()}",
              ours["total"].ms(), atomic["total"].ms(),
-             f"{ratio:.2f} vs {once_ratio:.2f} at 1x ({ratio / once_ratio:.2f}x)",
-             "10x ratio <= 1.1x the 1x ratio"),
+             ratio / once_ratio,
+             f"10x ratio ({ratio.median:.2f}) <= 1.1x the 1x ratio ({once_ratio.median:.2f})"),
             (f"5 cold phases, {name}: VIN + discovery + composition (text + save + copy)",
              phases(ours),
              f"listing {atomic['listing']} + atomic copy {atomic['copy']} ms",
-             ratio, "(breakdown)")]
+             "–", "(breakdown)")]
 
 
 rows = []
 if windows:
     m = measure(root / "large",
-                ["ours", "ours-hidden", "newest", "floor-newest", "floor", "floor-atomic"])
+                ["ours", "ours-hidden", *(["ours-hidden-words"] if words else []), "newest",
+                 "floor-newest", "floor", "floor-atomic"])
     ours, floor, atomic = m["ours"], m["floor"], m["floor-atomic"]
     rows.append(("6 Wine discovery, large (50,000 files), vs FindFirstFileExW listing",
                  ours["discovery"].ms(), floor["listing"].ms(),
@@ -240,7 +286,7 @@ if windows:
     rows.append(("6 Wine composition, large (420,324 lines), vs atomic save: ReadFile, "
                  "one WriteFile to .partial, FlushFileBuffers, MoveFileExW",
                  ours["compose"].ms(), atomic["copy"].ms(),
-                 ours["compose"] / atomic["copy"], "<= 2x"))
+                 ours["compose"] / atomic["copy"], "<= 1.25x"))
     rows.append(("6 Wine composition, large, vs plain copy: ReadFile/WriteFile into a new file, "
                  "FlushFileBuffers",
                  ours["compose"].ms(), floor["copy"].ms(),
@@ -253,7 +299,8 @@ if windows:
 else:
     characters = [mode for mode, _ in by_characters]
     large = measure(root / "large",
-                    ["ours", "ours-hidden", "ours-markdown", "ours-markdown-indented", "newest",
+                    ["ours", "ours-hidden", *(["ours-hidden-words"] if words else []),
+                     "ours-markdown", "ours-markdown-indented", "newest",
                      "floor-newest", *characters, "floor", "floor-atomic", "straightforward"])
     typical = measure(root / "typical", ["ours", *characters, "floor", "floor-atomic"])
     for name, m, target in (("large (50,000 files, 420,324 lines)", large, 1.25),
@@ -270,7 +317,7 @@ else:
                      phases(ours),
                      f"listing {floor['listing']} + copy {floor['copy']} ms; "
                      f"atomic copy {atomic['copy']} ms",
-                     ours["total"] / atomic["total"], "(breakdown)"))
+                     "–", "(breakdown)"))
         for mode, count in by_characters:
             chars = m[mode]
             rows.append((f"5 cold first press, {name}, PostLimit: {count} characters "
@@ -288,5 +335,5 @@ else:
         rows += tenfold_rows(size, name, detail)
 
 for case, ours, base, ratio, target in rows:
-    ratio = ratio if isinstance(ratio, str) else f"{ratio:.2f}"
-    print(f"| {case} | {ours} | {base} | {ratio} | {target} |")
+    turns = len(ratio) if isinstance(ratio, Ratio) else "–"
+    print(f"| {case} | {ours} | {base} | {ratio} | {turns} | {target} |")

@@ -137,6 +137,46 @@ TEST_F(CopyNextSegment, ComposesAnotherLogInTheFieldAsCopyDoes) {
     EXPECT_EQ(window.SegmentSelector()->GetSelection(), 0);
 }
 
+// A segment counts as copied only once the clipboard took it: after a press
+// whose copy the clipboard refused, Ctrl+N copies segment 1; after a refused
+// Ctrl+N, the next one copies the same segment again.
+TEST_F(CopyNextSegment, CopiesTheSegmentThatTheClipboardRefused) {
+    const wxString failed = "Copy Failed! - Error";
+    const wxString unavailable = "Could not open the clipboard. Nothing was copied.";
+    window.PickLogFile(WriteLog("scan.txt", {"01", "17"}));
+    {
+        ClipboardHeldElsewhere busy;
+        wxTEST_DIALOG(window.PressCopy(), ExpectMessageBox(failed, unavailable));
+    }
+    const std::string post = ReadFileBytes(logs.Path() / "ChannelMapsPost.txt");
+    const int segments = static_cast<int>(window.SegmentSelector()->GetCount());
+    ASSERT_GE(segments, 3);
+    ASSERT_TRUE(NextIsEnabled());
+
+    ASSERT_TRUE(window.TakeKeyboardFocus());
+    wxTEST_DIALOG(PressKey('N', wxMOD_CONTROL),
+                  ExpectMessageHolding(wxString::Format("Copied segment 1 of %d.\n", segments)));
+    const std::string first = AsSavedPost(ReadClipboardText());
+    EXPECT_EQ(post.substr(0, first.size()), first);
+    EXPECT_EQ(window.SegmentSelector()->GetSelection(), 0);
+
+    {
+        ClipboardHeldElsewhere busy;
+        ASSERT_TRUE(window.TakeKeyboardFocus());
+        wxTEST_DIALOG(PressKey('N', wxMOD_CONTROL), ExpectMessageBox(failed, unavailable));
+    }
+    EXPECT_EQ(AsSavedPost(ReadClipboardText()), first) << "the refused copy left the clipboard";
+    EXPECT_EQ(window.SegmentSelector()->GetSelection(), 0);
+    EXPECT_TRUE(NextIsEnabled());
+
+    ASSERT_TRUE(window.TakeKeyboardFocus());
+    wxTEST_DIALOG(PressKey('N', wxMOD_CONTROL),
+                  ExpectMessageHolding(wxString::Format("Copied segment 2 of %d.\n", segments)));
+    const std::string second = AsSavedPost(ReadClipboardText());
+    EXPECT_EQ(post.substr(first.size(), second.size()), second);
+    EXPECT_EQ(window.SegmentSelector()->GetSelection(), 1);
+}
+
 // A post in one segment has no next one.
 TEST(CopyNextSegmentOfAnUndividedPost, IsDisabledAndCtrlNDoesNothing) {
     TempFolder logs;
