@@ -15,6 +15,7 @@
 #include "PressRequests.h"
 #include "ScanFixtures.h"
 #include "TempFolder.h"
+#include "post/HiddenWords.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ const std::string kVin = fixtures::kVin;
 
 // Words that stand in the files, in other cases too, and words that are
 // marks of the post: a hiding that reached the marks would change them.
+// Entries are trimmed, so "Part " is hidden as "Part" and the indent's four
+// blanks are no word at all.
 const std::vector<std::string> kWords = {"Engine Speed", "max mustermann", "0421 1234", "(G28)",
                                          "CODE",         "Part ",          "AutoScan",  "```",
                                          "    "};
@@ -34,10 +37,12 @@ std::vector<wxString> Entries() {
     return entries;
 }
 
-// A car whose maps hold the words, or where `masked`, their masks instead.
+// A car whose maps hold the words, or where `masked`, the masks of the
+// words kept from the entries instead.
 void WriteCar(const TempFolder& folder, bool masked) {
-    const auto text = [masked](const std::string& bytes) {
-        return masked ? HideWordsThePlainWay(bytes, kWords).text : bytes;
+    const std::vector<std::string> kept = HiddenWords(Entries()).Words();
+    const auto text = [masked, &kept](const std::string& bytes) {
+        return masked ? HideWordsThePlainWay(bytes, kept).text : bytes;
     };
     std::vector<std::string> log = fixtures::ScanLogLines(kVin, {"01", "17", "19"});
     log.insert(log.begin() + 3, "Owner: Max Mustermann, 0421 1234");

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -7,8 +6,8 @@
 #include "folders/AtomicFileWriter.h"
 #include "folders/FileFacts.h"
 #include "post/ForumLength.h"
-#include "post/HiddenIdentifiers.h"
 #include "post/PostDivider.h"
+#include "post/PostHider.h"
 #include "post/PostMarking.h"
 #include "scanlog/ScanLog.h"
 #include "text/LargeText.h"
@@ -16,19 +15,34 @@
 
 namespace {
 
+// A map file's text as the decoder gives it, kept aside to have the words
+// hidden in it before it goes into the post; its memory serves every file.
+class FileText : public PostOutput {
+  public:
+    void Expect(size_t bytes) override { text.reserve(text.size() + bytes); }
+    void Append(const char* bytes, size_t size) override { text.append(bytes, size); }
+    std::string text;
+};
+
 // Adds the block of a map file: its name line and its lines as the decoder
-// reads them into the post, with the VIN hidden where `hidden` says so. A
-// file that cannot be read contributes no lines of its own; false for it.
+// reads them, hidden as `hider` says. The VIN alone is hidden in place in
+// the post; words, which may change the text's length, are hidden in the
+// file's text read aside. A file that cannot be read contributes no lines
+// of its own; false for it.
 bool AddFileBlock(PostDivider& post, TextFileDecoder& decoder, const wxString& name,
-                  const wxString& path, const HiddenIdentifiers* hidden) {
-    std::string nameLine = PostLineUtf8(name);
-    if (hidden != nullptr) {
-        hidden->HideVin(nameLine);
+                  const wxString& path, PostHider& hider, FileText& aside) {
+    const std::string nameLine = hider.Name(PostLineUtf8(name));
+    if (hider.HidesWords()) {
+        aside.text.clear();
+        const int lines = decoder.AppendFile(path, aside);
+        post.AddBlockOfLines(nameLine, hider.Text(aside.text.data(), aside.text.size()), lines);
+        return decoder.ReadTheLastFile();
     }
     post.BeginBlock(nameLine);
     const int lines = decoder.AppendFile(path, post);
-    if (hidden != nullptr) {
-        post.EditBlockLines([hidden](char* bytes, size_t size) { hidden->HideVin(bytes, size); });
+    if (hider.HidesAnything()) {
+        post.EditBlockLines(
+            [&hider](char* bytes, size_t size) { hider.HideVinInPlace(bytes, size); });
     }
     post.EndBlock(lines);
     return decoder.ReadTheLastFile();
@@ -81,21 +95,21 @@ bool CopyRun::ComposeBlocks(const ScanLogText& log, const std::vector<wxString>&
     // the whole post at once.
     PostDivider post(style, std::move(m_post), numbering, ExpectedPostBytes(log.lines, chosenMaps));
     TextFileDecoder decoder;
-    std::string firstLine = PostLineUtf8("AutoScan: " + m_vin);
-    std::optional<HiddenIdentifiers> hidden;
-    if (style.hiding.identifiers) {
-        hidden.emplace(m_vin.utf8_string());
-        hidden->HideVin(firstLine);
-        post.AddBlockOfLines(firstLine, hidden->HideInScanLog(log.lines), log.lineCount);
+    PostHider hider(m_vin, style.hiding);
+    FileText aside;
+    // The mark "AutoScan: " is never hidden; the VIN after it is.
+    const std::string firstLine = PostLineUtf8("AutoScan: ") + hider.Name(PostLineUtf8(m_vin));
+    if (hider.HidesAnything()) {
+        post.AddBlockOfLines(firstLine, hider.ScanLog(log.lines), log.lineCount);
     } else {
         post.AddBlockOfLines(firstLine, log.lines, log.lineCount);
     }
     for (const wxString& mapFile : chosenMaps) {
-        if (!AddFileBlock(post, decoder, ExtractFileName(mapFile), mapFile,
-                          hidden ? &*hidden : nullptr)) {
+        if (!AddFileBlock(post, decoder, ExtractFileName(mapFile), mapFile, hider, aside)) {
             m_unreadableMaps.push_back(mapFile);
         }
     }
+    m_hiddenCounts = hider.Counts();
     const bool finished = post.Finish();
     numbering = post.Next();
     m_post = post.Take();
@@ -110,6 +124,7 @@ bool CopyRun::ComposePostText(const PressRequest& request) {
     m_segmented = false;
     m_unsavedPostPath.clear();
     m_unreadableMaps.clear();
+    m_hiddenCounts = HiddenCounts();
     if (m_mapFiles.empty()) {
         m_post = DividedPost();
         return false;

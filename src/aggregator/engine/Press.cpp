@@ -89,10 +89,7 @@ PressOutcome CopyRun::ComposeAgainAfter(const std::function<void()>& change, con
 
 bool CopyRun::DropPost() {
     const bool removed = RemovePostFile();
-    m_post.clear();
-    m_segments.clear();
-    m_segmentLineCounts.clear();
-    m_blocks.clear();
+    m_post = DividedPost();
     m_segmented = false;
     m_lastCopiedSegment.reset();
     m_hiddenCounts = HiddenCounts();
