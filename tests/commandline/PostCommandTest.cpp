@@ -210,19 +210,19 @@ TEST(PostCommand, ShowsOrHidesOverTheSettingsAndSaysWhatItHid) {
     EXPECT_EQ(fromSettings.post.find("HB-TV 482"), std::string::npos);
     EXPECT_EQ(fromSettings.post.find("WSC 12345"), std::string::npos);
     EXPECT_EQ(fromSettings.hiddenLine,
-              "Hidden: the VIN's serial in 4 places, 1 license plate, 1 workshop code, "
-              "1 of your words in 1 place");
+              "Hidden: the VIN's serial in 6 places, 1 license plate, 1 workshop code, "
+              "1 of your words in 7 places");
 
     const PostCommandResult shown =
-        post({"--show-identifiers", "--hide-word", "HB-tv 482", "--hide-word", "kAW000123-CBD"});
+        post({"--show-identifiers", "--hide-word", "HB-tv 482", "--hide-word", "zaw000123-CBD"});
     EXPECT_NE(shown.post.find("WVWZZZ1KZAW000123"), std::string::npos) << "the VIN is shown";
     EXPECT_NE(shown.post.find("WSC 12345 123 12345"), std::string::npos);
     EXPECT_EQ(shown.post.find("Engine Speed"), std::string::npos) << "the settings' word";
     EXPECT_EQ(shown.post.find("HB-TV 482"), std::string::npos) << "a word in another case";
-    EXPECT_NE(shown.post.find("blockmap-01-WVWZZZ1KZ******.csv"), std::string::npos)
+    EXPECT_NE(shown.post.find("blockmap-01-WVWZZZ1K******.csv"), std::string::npos)
         << "a word in a map's name";
-    EXPECT_EQ(shown.hiddenLine, "Hidden: 3 of your words in 4 places");
-    EXPECT_EQ(shown.message.Find("WVWZZZ1KZ******"), wxNOT_FOUND)
+    EXPECT_EQ(shown.hiddenLine, "Hidden: 3 of your words in 9 places");
+    EXPECT_EQ(shown.message.Find("WVWZZZ1K******"), wxNOT_FOUND)
         << "the saved file's path stays as it is: " << shown.message;
 
     const SettingsFileBesideExecutable plain{SettingsLineFor(logs.Folder())};
