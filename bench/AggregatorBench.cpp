@@ -161,54 +161,85 @@ void Newest_Ours(benchmark::State& state) {
     state.counters["logsWithVin"] = withVin;
 }
 
-// Our composition of the prepared press, divided as `limit` says and with
-// the identifiers hidden when asked, which the post then must show.
-void ComposeOurs(benchmark::State& state, PostLimit limit, bool hideIdentifiers,
+// The ten words of the folder as the settings hold them.
+std::vector<wxString> WordsToHide() {
+    std::vector<wxString> words;
+    for (const char* word : LogFolderGenerator::kWordsToHide) {
+        words.push_back(wxString::FromUTF8(word));
+    }
+    return words;
+}
+
+// Our composition of the prepared press, divided as `limit` says and hidden
+// as `hiding` asks, which the post then must show: no whole VIN, no word
+// left, and as many of the words found as stand in the maps.
+void ComposeOurs(benchmark::State& state, PostLimit limit, const PostHiding& hiding,
                  PostFormat format = PostFormat::kBbcode) {
     CompositionFolder& f = Composition();
     FileAggregator2 aggregator;
     aggregator.m_vin = LogFolderGenerator::kVin;
     aggregator.m_mapFiles = f.maps;
+    const PostStyle style{limit, format, hiding};
     for (auto _ : state) {
-        benchmark::DoNotOptimize(aggregator.ComposePost(
-            f.log, f.folder.FolderWithSeparator(),
-            PostStyle{limit, format, PostHiding{hideIdentifiers}}));
+        benchmark::DoNotOptimize(
+            aggregator.ComposePost(f.log, f.folder.FolderWithSeparator(), style));
     }
+    const std::string& post = aggregator.PostBytes();
     // Per byte of post, as the formats' posts differ in size.
-    state.counters["postBytes"] = static_cast<double>(aggregator.PostBytes().size());
-    if (hideIdentifiers &&
-        aggregator.PostBytes().find(LogFolderGenerator::kVin) != std::string::npos) {
-        state.SkipWithError("the VIN is still whole in the post");
-    }
+    state.counters["postBytes"] = static_cast<double>(post.size());
     state.counters["segments"] = static_cast<double>(aggregator.m_segments.size());
+    if (hiding.identifiers && post.find(LogFolderGenerator::kVin) != std::string::npos) {
+        state.SkipWithError("the VIN is still whole in the post");
+        return;
+    }
+    if (hiding.words.empty()) {
+        return;
+    }
+    for (const char* word : LogFolderGenerator::kWordsToHide) {
+        if (post.find(word) != std::string::npos) {
+            state.SkipWithError("a word to hide is still in the post");
+            return;
+        }
+    }
+    const HiddenCounts hidden = aggregator.Contents().hidden;
+    state.counters["wordMasks"] = static_cast<double>(hidden.wordMasks);
+    if (hidden.wordsFound != static_cast<std::size_t>(LogFolderGenerator::kWordsInMaps)) {
+        state.SkipWithError("the words that stand in the maps were not all hidden");
+    }
 }
 
 void Composition_Ours(benchmark::State& state) {
-    ComposeOurs(state, PostLimit::Lines(), false);
+    ComposeOurs(state, PostLimit::Lines(), {});
 }
 
 // The same composition in Markdown, each block between fences; measured in
 // turns with the BBCode one, which it is compared with.
 void Composition_OursMarkdown(benchmark::State& state) {
-    ComposeOurs(state, PostLimit::Lines(), false, PostFormat::kMarkdownFenced);
+    ComposeOurs(state, PostLimit::Lines(), {}, PostFormat::kMarkdownFenced);
 }
 
 // The same with each line indented by four spaces: a larger post, compared
 // per byte.
 void Composition_OursMarkdownIndented(benchmark::State& state) {
-    ComposeOurs(state, PostLimit::Lines(), false, PostFormat::kMarkdownIndented);
+    ComposeOurs(state, PostLimit::Lines(), {}, PostFormat::kMarkdownIndented);
 }
 
 // The same composition with the VIN's serial and the license plates hidden;
 // measured in turns with the plain one, which it is compared with.
 void Composition_OursHidden(benchmark::State& state) {
-    ComposeOurs(state, PostLimit::Lines(), true);
+    ComposeOurs(state, PostLimit::Lines(), PostHiding{true});
+}
+
+// The same with the identifiers and the ten words of the user's own hidden,
+// three of which stand in the maps; compared with the plain composition.
+void Composition_OursHiddenWords(benchmark::State& state) {
+    ComposeOurs(state, PostLimit::Lines(), PostHiding{true, WordsToHide()});
 }
 
 // The same composition divided by a number of forum characters; measured in
 // turns with the line limit, so that both meet the machine in the same state.
 void ComposeByCharacters(benchmark::State& state, long characters) {
-    ComposeOurs(state, *PostLimit::Characters(characters), false);
+    ComposeOurs(state, *PostLimit::Characters(characters), {});
 }
 
 void Composition_OursChars60000(benchmark::State& state) {
@@ -342,6 +373,7 @@ BENCHMARK(Composition_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(Composition_OursMarkdown)->Unit(benchmark::kMillisecond);
 BENCHMARK(Composition_OursMarkdownIndented)->Unit(benchmark::kMillisecond);
 BENCHMARK(Composition_OursHidden)->Unit(benchmark::kMillisecond);
+BENCHMARK(Composition_OursHiddenWords)->Unit(benchmark::kMillisecond);
 BENCHMARK(Composition_OursChars60000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Composition_OursChars10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Composition_PressWithoutOneMap)->Unit(benchmark::kMillisecond);

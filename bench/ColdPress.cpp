@@ -10,14 +10,16 @@
 //       the post (the log and every map ten times as long), large-files is
 //       large with ten times the files: they show whether the cost of a
 //       press grows with the work and no faster
-//   tovrisk_cold_press ours|ours-hidden|ours-charsN|straightforward|floor|floor-atomic FOLDER
+//   tovrisk_cold_press ours|ours-hidden|ours-hidden-words|ours-charsN|
+//                      straightforward|floor|floor-atomic FOLDER
 //       one press; prints "name=milliseconds" for its phases and the total.
 //       ours-hidden hides the VIN's serial and the license plates in the
-//       post, ours-charsN divides the post by N forum characters (ours by
-//       lines); floor copies the bytes over the old copy, floor-atomic saves
-//       them the way a post file is saved (a partial file renamed over the
-//       old), both to files not named "*.txt", which would be scan logs to
-//       the newest mode
+//       post, ours-hidden-words those and the folder's ten words to hide
+//       (LogFolderGenerator::kWordsToHide), ours-charsN divides the post by
+//       N forum characters (ours by lines); floor copies the bytes over the
+//       old copy, floor-atomic saves them the way a post file is saved (a
+//       partial file renamed over the old), both to files not named
+//       "*.txt", which would be scan logs to the newest mode
 //   tovrisk_cold_press newest FOLDER
 //       File > Open Newest Scan Log: prints the name found, then "total="
 //   tovrisk_cold_press modes
@@ -49,11 +51,12 @@
 #include "Baselines.h"
 #include "FileAggregator2.h"
 #include "LogFolderGenerator.h"
-#include "PressRequests.h"
+#include "Press.h"
 #include "ReferenceDiscovery.h"
 #include "clipboard/ClipboardHandOver.h"
 #include "clipboard/ClipboardTransfer.h"
 #include "post/PostLimit.h"
+#include "post/PostStyle.h"
 #include "scanlog/NewestScanLog.h"
 
 namespace {
@@ -128,12 +131,12 @@ int Generate(const std::string& size, const std::string& folder) {
 // composition's time shows its parts: the text, the save and the copy made
 // while the system writes the post to the disk ("save" is the save's own
 // time, the copy's taken off).
-void Ours(const std::string& folder, PostLimit limit, bool hideIdentifiers, PostFormat format) {
+void Ours(const std::string& folder, PostLimit limit, const PostHiding& hiding, PostFormat format) {
     const wxString log = wxString::FromUTF8(ReadInputs(folder).front());
     const wxString logFolder = wxString::FromUTF8(Separated(folder));
     const auto start = Clock::now();
     FileAggregator2 aggregator;
-    PressRequest request = RequestFor(log, logFolder, true, limit, hideIdentifiers, format);
+    PressRequest request = PressRequestFor(log, logFolder, true, PostStyle{limit, format, hiding});
     Clock::time_point vin = start;
     Clock::time_point discovery = start;
     Clock::time_point text = start;
@@ -226,10 +229,29 @@ void Floor(const std::string& folder, bool atomic) {
 }
 
 // The modes of a press a FOLDER is given to; "ours-charsN" stands for every N.
-constexpr const char* kModes[] = {
-    "ours",        "ours-hidden",     "ours-markdown", "ours-markdown-indented",
-    "ours-charsN", "straightforward", "floor",         "floor-atomic",
-    "newest",      "floor-newest"};
+constexpr const char* kModes[] = {"ours",
+                                  "ours-hidden",
+                                  "ours-hidden-words",
+                                  "ours-markdown",
+                                  "ours-markdown-indented",
+                                  "ours-charsN",
+                                  "straightforward",
+                                  "floor",
+                                  "floor-atomic",
+                                  "newest",
+                                  "floor-newest"};
+
+// The hiding of a mode of ours: the identifiers, and the folder's words too.
+PostHiding HidingOf(const std::string& mode) {
+    PostHiding hiding;
+    hiding.identifiers = mode == "ours-hidden" || mode == "ours-hidden-words";
+    if (mode == "ours-hidden-words") {
+        for (const char* word : LogFolderGenerator::kWordsToHide) {
+            hiding.words.push_back(wxString::FromUTF8(word));
+        }
+    }
+    return hiding;
+}
 
 }  // namespace
 
@@ -266,8 +288,9 @@ int main(int argc, char** argv) {
     }
     const std::string byCharacters = "ours-chars";
     std::optional<PostLimit> limit;
-    if (mode == "ours" || mode == "ours-hidden" || mode == "ours-markdown" ||
-        mode == "ours-markdown-indented" || mode == "straightforward" || mode == "newest") {
+    if (mode == "ours" || mode == "ours-hidden" || mode == "ours-hidden-words" ||
+        mode == "ours-markdown" || mode == "ours-markdown-indented" || mode == "straightforward" ||
+        mode == "newest") {
         limit = PostLimit::Lines();
     } else if (mode.rfind(byCharacters, 0) == 0) {
         limit = PostLimit::Characters(std::atol(mode.c_str() + byCharacters.size()));
@@ -299,7 +322,7 @@ int main(int argc, char** argv) {
         const PostFormat format = mode == "ours-markdown"            ? PostFormat::kMarkdownFenced
                                   : mode == "ours-markdown-indented" ? PostFormat::kMarkdownIndented
                                                                      : PostFormat::kBbcode;
-        Ours(folder, *limit, mode == "ours-hidden", format);
+        Ours(folder, *limit, HidingOf(mode), format);
     }
     window->Destroy();
     wxTheApp->OnExit();
