@@ -35,7 +35,10 @@ bool AddFileBlock(PostDivider& post, TextFileDecoder& decoder, const wxString& n
     if (hider.HidesWords()) {
         aside.text.clear();
         const int lines = decoder.AppendFile(path, aside);
-        post.AddBlockOfLines(nameLine, hider.Text(aside.text.data(), aside.text.size()), lines);
+        post.BeginBlock(nameLine);
+        post.Expect(aside.text.size());
+        hider.AppendText(aside.text.data(), aside.text.size(), post);
+        post.EndBlock(lines);
         return decoder.ReadTheLastFile();
     }
     post.BeginBlock(nameLine);

@@ -5,6 +5,83 @@
 
 #include "post/CaselessBytes.h"
 
+#if defined(__SSE2__) && defined(__GNUC__)
+#include <immintrin.h>
+#include <tmmintrin.h>
+#define TOVRISK_NIBBLE_SCAN 1
+
+namespace {
+
+// Appends to `places` each place from `at` on, sixteen at a time, whose
+// three bytes lie in the halves of one group of `groups` (lows and highs of
+// the first, second and third byte); returns where the places left to look
+// at begin. Built for SSSE3, which only a processor that has it runs.
+__attribute__((target("ssse3"))) std::size_t NibblePlaces(
+    const char* bytes, std::size_t size, std::size_t at,
+    const std::array<std::array<std::uint8_t, 16>, 6>& groups, std::vector<std::size_t>& places) {
+    __m128i tables[6];
+    for (int n = 0; n < 6; ++n) {
+        std::memcpy(&tables[n], groups[n].data(), sizeof tables[n]);
+    }
+    const __m128i lowHalf = _mm_set1_epi8(0x0f);
+    const __m128i none = _mm_setzero_si128();
+    for (; at + 2 + 16 <= size; at += 16) {
+        __m128i groupsHere = _mm_set1_epi8(-1);
+        for (int k = 0; k < 3; ++k) {
+            __m128i v;
+            std::memcpy(&v, bytes + at + k, sizeof v);
+            const __m128i lows = _mm_shuffle_epi8(tables[2 * k], _mm_and_si128(v, lowHalf));
+            const __m128i highs =
+                _mm_shuffle_epi8(tables[2 * k + 1], _mm_and_si128(_mm_srli_epi16(v, 4), lowHalf));
+            groupsHere = _mm_and_si128(groupsHere, _mm_and_si128(lows, highs));
+        }
+        auto found =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(groupsHere, none))) ^
+            0xFFFFu;
+        for (; found != 0; found &= found - 1) {
+            places.push_back(at + static_cast<std::size_t>(__builtin_ctz(found)));
+        }
+    }
+    return at;
+}
+
+// The same thirty-two places at a time, for a processor that has AVX2; the
+// rest (fewer than thirty-two places and the three bytes) is left to the
+// sixteen at a time.
+__attribute__((target("avx2"))) std::size_t NibblePlacesWide(
+    const char* bytes, std::size_t size, const std::array<std::array<std::uint8_t, 16>, 6>& groups,
+    std::vector<std::size_t>& places) {
+    __m256i tables[6];
+    for (int n = 0; n < 6; ++n) {
+        __m128i half;
+        std::memcpy(&half, groups[n].data(), sizeof half);
+        tables[n] = _mm256_broadcastsi128_si256(half);
+    }
+    const __m256i lowHalf = _mm256_set1_epi8(0x0f);
+    const __m256i none = _mm256_setzero_si256();
+    std::size_t at = 0;
+    for (; at + 2 + 32 <= size; at += 32) {
+        __m256i groupsHere = _mm256_set1_epi8(-1);
+        for (int k = 0; k < 3; ++k) {
+            __m256i v;
+            std::memcpy(&v, bytes + at + k, sizeof v);
+            const __m256i lows = _mm256_shuffle_epi8(tables[2 * k], _mm256_and_si256(v, lowHalf));
+            const __m256i highs = _mm256_shuffle_epi8(
+                tables[2 * k + 1], _mm256_and_si256(_mm256_srli_epi16(v, 4), lowHalf));
+            groupsHere = _mm256_and_si256(groupsHere, _mm256_and_si256(lows, highs));
+        }
+        auto found =
+            ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(groupsHere, none)));
+        for (; found != 0; found &= found - 1) {
+            places.push_back(at + static_cast<std::size_t>(__builtin_ctz(found)));
+        }
+    }
+    return at;
+}
+
+}  // namespace
+#endif
+
 std::size_t WordTally::WordsFound() const {
     return static_cast<std::size_t>(std::count(m_found.begin(), m_found.end(), true));
 }
@@ -52,13 +129,29 @@ HiddenWords::HiddenWords(const std::vector<wxString>& entries) {
         m_words.push_back(std::move(word));
         m_lowerWords.push_back(std::move(lower));
     }
+    // A word has three bytes at least.
+    for (std::size_t index = 0; index < m_lowerWords.size(); ++index) {
+        const auto group = static_cast<std::uint8_t>(1u << (index % 8));
+        for (std::size_t k = 0; k < 3; ++k) {
+            const char lower = m_lowerWords[index][k];
+            for (const char each : {lower, AsciiUpper(lower)}) {
+                const auto byte = static_cast<unsigned char>(each);
+                m_nibbleGroups[2 * k][byte & 0x0f] |= group;
+                m_nibbleGroups[2 * k + 1][byte >> 4] |= group;
+            }
+        }
+    }
+#ifdef TOVRISK_NIBBLE_SCAN
+    m_nibbleScan = __builtin_cpu_supports("ssse3");
+    m_wideNibbleScan = __builtin_cpu_supports("avx2");
+#endif
 }
 
 // The text covered by the places found so far that overlap, and what is
 // appended once a place found lies beyond it.
 class HiddenWords::Run {
   public:
-    Run(std::string_view text, std::string& out, WordTally& tally)
+    Run(std::string_view text, PostOutput& out, WordTally& tally)
         : m_text(text), m_out(out), m_tally(tally) {}
 
     // A word found at [begin, end); places come in the order of their begin.
@@ -76,8 +169,8 @@ class HiddenWords::Run {
         if (!m_open) {
             return;
         }
-        m_out.append(m_text.substr(m_appended, m_begin - m_appended));
-        m_out += kMask;
+        m_out.Append(m_text.data() + m_appended, m_begin - m_appended);
+        m_out.Append(kMask, std::strlen(kMask));
         ++m_tally.m_masks;
         m_appended = m_end;
         m_open = false;
@@ -85,14 +178,14 @@ class HiddenWords::Run {
 
     void Finish() {
         Flush();
-        m_out.append(m_text.substr(m_appended));
+        m_out.Append(m_text.data() + m_appended, m_text.size() - m_appended);
     }
 
     WordTally& Tally() { return m_tally; }
 
   private:
     std::string_view m_text;
-    std::string& m_out;
+    PostOutput& m_out;
     WordTally& m_tally;
     std::size_t m_appended = 0;  // the text before here is in `m_out`
     std::size_t m_begin = 0;
@@ -118,51 +211,49 @@ void HiddenWords::VisitPlace(std::string_view text, std::size_t at, Run& run) co
     }
 }
 
+namespace {
+
+// Text appended to a string.
+class StringOutput : public PostOutput {
+  public:
+    explicit StringOutput(std::string& text) : m_text(text) {}
+    void Append(const char* bytes, std::size_t size) override { m_text.append(bytes, size); }
+
+  private:
+    std::string& m_text;
+};
+
+}  // namespace
+
 void HiddenWords::AppendHidden(std::string_view text, std::string& out, WordTally& tally) const {
+    StringOutput output(out);
+    AppendHidden(text, output, tally);
+}
+
+void HiddenWords::AppendHidden(std::string_view text, PostOutput& out, WordTally& tally) const {
     if (m_words.empty()) {
-        out.append(text);
+        out.Append(text.data(), text.size());
         return;
     }
     tally.m_found.resize(std::max(tally.m_found.size(), m_words.size()));
     Run run(text, out, tally);
     std::size_t at = 0;
-#ifdef __SSE2__
-    // Sixteen places at a time: a place is looked at only where some word's
-    // first and last bytes stand at its two ends, which is rare, so that
-    // sixteen places without one (nearly every sixteen in a map) are passed
-    // over with one branch.
-    constexpr std::size_t kMostWordsAtATime = 16;
-    if (m_words.size() <= kMostWordsAtATime) {
-        struct Ends {
-            CaselessByteMatcher first;
-            CaselessByteMatcher last;
-            std::size_t lastAt;
-        };
-        std::vector<Ends> ends;
-        std::size_t longest = 0;
-        for (const std::string& word : m_lowerWords) {
-            ends.push_back({CaselessByteMatcher(word.front()), CaselessByteMatcher(word.back()),
-                            word.size() - 1});
-            longest = std::max(longest, word.size());
+#ifdef TOVRISK_NIBBLE_SCAN
+    // Thirty-two or sixteen places at a time: a place is looked at only
+    // where its first three bytes are those of some word's group, which is
+    // rare in a map.
+    if (m_nibbleScan) {
+        std::vector<std::size_t> places;
+        if (m_wideNibbleScan) {
+            at = NibblePlacesWide(text.data(), text.size(), m_nibbleGroups, places);
         }
-        const char* const bytes = text.data();
-        for (; at + longest - 1 + 16 <= text.size(); at += 16) {
-            __m128i starts;
-            std::memcpy(&starts, bytes + at, sizeof starts);
-            __m128i candidates = _mm_setzero_si128();
-            for (const Ends& each : ends) {
-                __m128i lasts;
-                std::memcpy(&lasts, bytes + at + each.lastAt, sizeof lasts);
-                candidates = _mm_or_si128(candidates, _mm_and_si128(each.first.Matches(starts),
-                                                                    each.last.Matches(lasts)));
-            }
-            for (auto places = static_cast<std::uint32_t>(_mm_movemask_epi8(candidates));
-                 places != 0; places &= places - 1) {
-                VisitPlace(text, at + static_cast<std::size_t>(__builtin_ctz(places)), run);
-            }
+        at = NibblePlaces(text.data(), text.size(), at, m_nibbleGroups, places);
+        for (const std::size_t place : places) {
+            VisitPlace(text, place, run);
         }
     }
 #endif
+    // The places left (all of them where the processor lacks SSSE3), one by one.
     for (; at < text.size(); ++at) {
         if (!m_byLowerFirstByte[static_cast<unsigned char>(AsciiLower(text[at]))].empty()) {
             VisitPlace(text, at, run);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/TextFileDecoder.h"
+
 // What the hiding of the user's words found over one or more texts: which of
 // the words stood anywhere, and how many masks were made.
 class WordTally {
@@ -54,6 +56,7 @@ class HiddenWords {
 
     // Appends `text` to `out` with the words hidden; `tally` gains what was found.
     void AppendHidden(std::string_view text, std::string& out, WordTally& tally) const;
+    void AppendHidden(std::string_view text, PostOutput& out, WordTally& tally) const;
     std::string Hide(std::string_view text, WordTally& tally) const;
 
   private:
@@ -64,4 +67,12 @@ class HiddenWords {
     std::vector<std::string> m_words;       // UTF-8, as typed
     std::vector<std::string> m_lowerWords;  // the same with ASCII letters in lower case
     std::array<std::vector<std::uint32_t>, 256> m_byLowerFirstByte;  // the words of each
+    // For each of the words' first three bytes, the words (eight groups of
+    // them, a bit each) whose byte there has each low and each high half
+    // (nibble): a place whose three bytes are in some group's halves is
+    // looked at, sixteen places at a time where the processor can (SSSE3),
+    // thirty-two where it has AVX2.
+    std::array<std::array<std::uint8_t, 16>, 6> m_nibbleGroups{};
+    bool m_nibbleScan = false;
+    bool m_wideNibbleScan = false;
 };

@@ -42,14 +42,9 @@ void PostHider::HideVinInPlace(char* bytes, std::size_t size) {
     }
 }
 
-std::string_view PostHider::Text(char* bytes, std::size_t size) {
+void PostHider::AppendText(char* bytes, std::size_t size, PostOutput& out) {
     HideVinInPlace(bytes, size);
-    if (m_words.Empty()) {
-        return {bytes, size};
-    }
-    m_text.clear();
-    m_words.AppendHidden({bytes, size}, m_text, m_tally);
-    return m_text;
+    m_words.AppendHidden({bytes, size}, out, m_tally);
 }
 
 HiddenCounts PostHider::Counts() const {

@@ -32,10 +32,9 @@ class PostHider {
     // The VIN hidden in a file's text in place, counted; the text keeps its size.
     void HideVinInPlace(char* bytes, std::size_t size);
     bool HidesWords() const { return !m_words.Empty(); }
-    // A file's text: the VIN hidden in place; with words to hide, the text
-    // with them hidden, which stays valid until the next call; otherwise the
-    // text itself.
-    std::string_view Text(char* bytes, std::size_t size);
+
+    // A file's text, the VIN hidden in place and then the words, appended to `out`.
+    void AppendText(char* bytes, std::size_t size, PostOutput& out);
 
     // The masks made so far, of each kind.
     HiddenCounts Counts() const;
@@ -45,5 +44,4 @@ class PostHider {
     HiddenWords m_words;
     HiddenCounts m_counts;
     WordTally m_tally;
-    std::string m_text;  // a file's text with the words hidden
 };
