@@ -35,8 +35,18 @@ PostTextCount CountPostText(const char* bytes, std::size_t size) {
     const __m128i three = _mm_set1_epi8(3);
     const __m128i four = _mm_set1_epi8(4);
     const __m128i five = _mm_set1_epi8(5);
+    // '"' and '&' are the bytes that read 0x26 once bit 2 is set, '<' and
+    // '>' those that read 0x3E once bit 1 is set.
+    const __m128i bit2 = _mm_set1_epi8(0x04);
+    const __m128i quoteOrAmp = _mm_set1_epi8(0x26);
+    const __m128i bit1 = _mm_set1_epi8(0x02);
+    const __m128i angles = _mm_set1_epi8(0x3E);
     n = CountSixteens<5>(
         bytes, size,
+        [&](__m128i v) {
+            return _mm_or_si128(_mm_cmpeq_epi8(_mm_or_si128(v, bit2), quoteOrAmp),
+                                _mm_cmpeq_epi8(_mm_or_si128(v, bit1), angles));
+        },
         [&](__m128i v) {
             const __m128i angle = _mm_or_si128(_mm_cmpeq_epi8(v, less), _mm_cmpeq_epi8(v, greater));
             return _mm_or_si128(_mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(v, amp), four),
@@ -66,9 +76,11 @@ PostTextCount CountMarkdownText(const char* bytes, std::size_t size) {
 #ifdef __SSE2__
     const __m128i firstLead = _mm_set1_epi8(static_cast<char>(0xC0));
     const __m128i one = _mm_set1_epi8(1);
+    // Only bytes from 0x80 on (their top bit set) may continue a sequence.
     n = CountSixteens<1>(
-        bytes, size, [&](__m128i v) { return _mm_and_si128(_mm_cmplt_epi8(v, firstLead), one); },
-        continuations, lineFeeds);
+        bytes, size, [](__m128i v) { return v; },
+        [&](__m128i v) { return _mm_and_si128(_mm_cmplt_epi8(v, firstLead), one); }, continuations,
+        lineFeeds);
 #endif
     for (; n < size; ++n) {
         const auto byte = static_cast<unsigned char>(bytes[n]);

@@ -32,9 +32,12 @@ IndentedCopy CopyIndented(const char* bytes, std::size_t size, std::size_t inden
 // Counts bytes sixteen at a time, as many as come in whole sixteens: adds to
 // `extra` what `weigh` gives each byte (a vector of sixteen counts, none over
 // kMost) and to `lineFeeds` the line feeds. Returns the bytes counted.
-template <unsigned kMost, class Weigh>
-std::size_t CountSixteens(const char* bytes, std::size_t size, Weigh weigh, std::size_t& extra,
-                          std::size_t& lineFeeds) {
+// `mayWeigh` marks (in its bytes' top bits) the bytes that `weigh` may give
+// more than 0: where two sixteens hold none, they are not weighed, so that
+// text without such bytes costs little more than its line feeds.
+template <unsigned kMost, class MayWeigh, class Weigh>
+std::size_t CountSixteens(const char* bytes, std::size_t size, MayWeigh mayWeigh, Weigh weigh,
+                          std::size_t& extra, std::size_t& lineFeeds) {
     // Sums sixteen byte counters into the total, before they overflow.
     const auto add = [](__m128i& counters, std::size_t& total) {
         const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
@@ -55,7 +58,9 @@ std::size_t CountSixteens(const char* bytes, std::size_t size, Weigh weigh, std:
         __m128i b;
         std::memcpy(&a, bytes + n, sizeof a);
         std::memcpy(&b, bytes + n + 16, sizeof b);
-        extraCounters = _mm_add_epi8(extraCounters, _mm_add_epi8(weigh(a), weigh(b)));
+        if (_mm_movemask_epi8(_mm_or_si128(mayWeigh(a), mayWeigh(b))) != 0) {
+            extraCounters = _mm_add_epi8(extraCounters, _mm_add_epi8(weigh(a), weigh(b)));
+        }
         // A line feed's mask is -1 a byte.
         lineCounters = _mm_sub_epi8(
             lineCounters, _mm_add_epi8(_mm_cmpeq_epi8(a, lineFeed), _mm_cmpeq_epi8(b, lineFeed)));

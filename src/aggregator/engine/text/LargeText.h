@@ -13,10 +13,10 @@
 void ReserveLargeText(std::string& text, std::size_t capacity);
 
 // Faults fresh memory in on a helper thread, front to back, while the
-// caller goes on filling it: for a post of many megabytes that is about half
-// of the time its text takes in a fresh process. Joined when destroyed or
-// started again. Where the system has no call for it, the memory is left to
-// its first touch as before.
+// caller goes on filling it, so that a large post in a fresh process does
+// not wait for each page's first touch. Joined when destroyed or started
+// again. Where the system has no call for it, the memory is left to its
+// first touch.
 class FreshMemoryFaulter {
   public:
     FreshMemoryFaulter() = default;
