@@ -124,13 +124,14 @@ void PostLimitDialog::CreateControls() {
     column->Add(formatRow, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
 
     // Laid out with its text, so that the dialog has room for it, and then
-    // emptied until a number is refused.
+    // emptied until a number is refused; the room stays its least size.
     m_message = new wxStaticText(this, wxID_ANY, InvalidNumberText(), wxDefaultPosition,
                                  wxDefaultSize, 0, "PostLimitMessage");
     column->Add(m_message, wxSizerFlags().Border(wxALL));
 
     column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Expand().Border(wxALL));
     SetSizerAndFit(column);
+    m_message->SetMinSize(m_message->GetSize());
     m_message->SetLabel(wxString());
 
     SetAccessibleName(*m_numberField, _("Number of characters"));
