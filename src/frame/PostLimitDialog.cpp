@@ -112,7 +112,7 @@ void PostLimitDialog::CreateControls() {
     otherRow->Add(m_numberField, wxSizerFlags().CentreVertical().Border(wxLEFT));
     column->Add(otherRow, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     auto* formatRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* formatLabel = new wxStaticText(this, wxID_ANY, _("&Format of the typed number:"));
+    auto* formatLabel = new wxStaticText(this, wxID_ANY, _("&Format of the post for this number:"));
     formatRow->Add(formatLabel, wxSizerFlags().CentreVertical());
     wxArrayString formats;
     for (const PostFormat format : kFormats) {
@@ -135,7 +135,7 @@ void PostLimitDialog::CreateControls() {
     m_message->SetLabel(wxString());
 
     SetAccessibleName(*m_numberField, _("Number of characters"));
-    SetAccessibleName(*m_formatChoice, _("Format of the typed number"));
+    SetAccessibleName(*m_formatChoice, _("Format of the post for this number"));
     m_numberField->Bind(wxEVT_TEXT, &PostLimitDialog::OnNumberTyped, this);
     m_formatChoice->Bind(wxEVT_CHOICE, &PostLimitDialog::OnNumberTyped, this);
 }
