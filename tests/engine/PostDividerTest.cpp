@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ForumEngines.h"
 #include "post/ForumLength.h"
 #include "post/PostDivider.h"
+#include "text/LargeText.h"
 
 namespace {
 
@@ -114,35 +117,41 @@ struct Post {
 // their size: as a file's bytes, none, or a guess wide of the mark.
 using SizeTold = std::size_t (*)(std::size_t bytes);
 
-// Divides as the composer does: built again while the part lines ask for
-// room for another count of digits, from a numbering of none; each block's
-// size told first where `told` is given.
-Post Divide(PostLimit limit, const std::vector<Block>& blocks,
-            PostFormat format = PostFormat::kBbcode, SizeTold told = nullptr,
-            std::vector<PostPiece>* pieces = nullptr) {
-    Post post;
+// Builds as the composer does, over the memory of `previous`: again while
+// the part lines ask for room for another count of digits, from a numbering
+// of none; each block's size told first where `told` is given.
+DividedPost Build(const PostStyle& style, const std::vector<Block>& blocks, SizeTold told = nullptr,
+                  DividedPost previous = {}) {
     PartNumbering numbering;
     for (int pass = 0;; ++pass) {
         EXPECT_LT(pass, 4) << "the part lines' digits settle";
-        PostDivider divider(PostStyle{limit, format, {}}, post.text, post.segments, post.lineCounts,
-                            numbering);
+        PostDivider divider(style, std::move(previous), numbering);
         for (const Block& block : blocks) {
             divider.BeginBlock(block.name);
             const std::string lines = Joined(block.lines);
             if (told != nullptr) {
-                divider.ExpectLines(told(lines.size()));
+                divider.Expect(told(lines.size()));
             }
-            post.text += lines;
+            divider.Append(lines.data(), lines.size());
             divider.EndBlock(static_cast<int>(block.lines.size()));
         }
-        if (divider.Finish()) {
-            if (pieces != nullptr) {
-                *pieces = divider.Pieces();
-            }
-            return post;
-        }
+        const bool finished = divider.Finish();
         numbering = divider.Next();
+        previous = divider.Take();
+        if (finished) {
+            return previous;
+        }
     }
+}
+
+Post Divide(PostLimit limit, const std::vector<Block>& blocks,
+            PostFormat format = PostFormat::kBbcode, SizeTold told = nullptr,
+            std::vector<PostPiece>* pieces = nullptr) {
+    DividedPost divided = Build(PostStyle{limit, format, {}}, blocks, told);
+    if (pieces != nullptr) {
+        *pieces = divided.pieces;
+    }
+    return {divided.text, divided.segments, divided.lineCounts};
 }
 
 // A part of a block as a segment shows it: its name line and its lines.
@@ -687,21 +696,19 @@ TEST(PostDivision, LinesHandedOverAreIndentedAsInPlace) {
         const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) +
                           (text.empty() || text.back() == '\n' ? 0 : 1);
         const auto divide = [&](bool handedOver, int told) {
-            Post post;
-            PostDivider divider(PostStyle{PostLimit::Lines(), PostFormat::kMarkdownIndented, {}},
-                                post.text, post.segments, post.lineCounts);
+            PostDivider divider(PostStyle{PostLimit::Lines(), PostFormat::kMarkdownIndented, {}});
             divider.BeginBlock("map.csv");
             if (handedOver) {
-                divider.AppendLines(text.data(), text.size(), told);
+                divider.AppendPostText(text.data(), text.size(), told);
             } else {
-                post.text += text;
+                divider.Append(text.data(), text.size());
             }
             if (!text.empty() && text.back() != '\n') {
-                post.text += "\r\n";
+                divider.AppendLineEnd();
             }
             divider.EndBlock(lines);
             EXPECT_TRUE(divider.Finish());
-            return post.text;
+            return divider.Take().text;
         };
         const std::string inPlace = divide(false, lines);
         for (const int told : {lines, 0, lines / 2, lines + 3}) {
@@ -709,4 +716,92 @@ TEST(PostDivision, LinesHandedOverAreIndentedAsInPlace) {
                 << "told " << told << " of " << lines << " lines: " << text.substr(0, 40);
         }
     }
+}
+
+// A post built again from the same blocks is the same, also over the memory
+// of a larger post of other text, in every format, by lines and by
+// characters.
+TEST(PostDivision, BuiltTwiceFromTheSameInputsGivesTheSamePost) {
+    PostGenerator generate(17);
+    std::vector<Block> blocks{generate.MakeBlock(kLogName, 300, 90)};
+    std::vector<Block> larger{generate.MakeBlock(kLogName, 900, 200)};
+    for (std::size_t n = 0; n < 12; ++n) {
+        blocks.push_back(generate.MakeBlock(MapName(n), generate.Between(0, 500), 80));
+        larger.push_back(generate.MakeBlock(MapName(n), 900, 200));
+    }
+    const auto expectSame = [](const DividedPost& a, const DividedPost& b) {
+        EXPECT_EQ(a.text, b.text);
+        EXPECT_EQ(a.lineCounts, b.lineCounts);
+        ASSERT_EQ(a.segments.size(), b.segments.size());
+        for (std::size_t n = 0; n < a.segments.size(); ++n) {
+            EXPECT_EQ(a.segments[n].begin, b.segments[n].begin) << n;
+            EXPECT_EQ(a.segments[n].size, b.segments[n].size) << n;
+        }
+        ASSERT_EQ(a.pieces.size(), b.pieces.size());
+        for (std::size_t n = 0; n < a.pieces.size(); ++n) {
+            const PostPiece& x = a.pieces[n];
+            const PostPiece& y = b.pieces[n];
+            EXPECT_TRUE(x.begin == y.begin && x.size == y.size && x.lines == y.lines &&
+                        x.segment == y.segment && x.block == y.block && x.continued == y.continued)
+                << n;
+        }
+    };
+    for (const PostFormat format : kFormats) {
+        for (const PostLimit limit :
+             {PostLimit::Lines(), *PostLimit::Characters(2000), *PostLimit::Characters(10000)}) {
+            SCOPED_TRACE(FormatName(format) + " " + std::to_string(limit.CharacterCount()));
+            const PostStyle style{limit, format, {}};
+            const DividedPost fresh = Build(style, blocks);
+            expectSame(Build(style, blocks), fresh);
+            expectSame(Build(style, blocks, nullptr, Build(style, larger)), fresh);
+        }
+    }
+}
+
+// The text grows in one way, which stops the helper that faults its fresh
+// memory in before the memory moves: every range the helper faults in lies
+// inside the memory alive at that moment, while a large post grows many
+// times over what was made for it, its helper slowed so that it is still at
+// work when the post outgrows its memory.
+TEST(PostBuffer, TheHelperFaultsInOnlyTheMemoryAlive) {
+    PostDivider divider(PostStyle{PostLimit::Lines(), PostFormat::kMarkdownIndented, {}}, {}, {},
+                        5 << 20);
+    divider.CheckFaults([] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+    std::string lines;
+    while (lines.size() < (1u << 20)) {
+        lines += "Group 001;Field " + std::to_string(lines.size()) + ";12.5;km/h\r\n";
+    }
+    const int lineCount = static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
+    // The first block's lines copied whole with their indents, the second's
+    // as a decoder of other text appends them, indented in place at its end.
+    constexpr int kTimes = 30;
+    for (const bool whole : {true, false}) {
+        divider.BeginBlock("large.csv");
+        for (int n = 0; n < kTimes; ++n) {
+            if (whole) {
+                divider.AppendPostText(lines.data(), lines.size(), lineCount);
+            } else {
+                divider.Append(lines.data(), lines.size());
+            }
+        }
+        divider.EndBlock(kTimes * lineCount);
+    }
+    ASSERT_TRUE(divider.Finish());
+    const DividedPost post = divider.Take();
+    const PostBuffer::FaultChecks checks = divider.CheckedFaults();
+    EXPECT_EQ(checks.outside, 0) << "of " << checks.checked << " ranges";
+    if (FreshMemoryFaulter::FaultsInAside()) {
+        EXPECT_GT(checks.checked, 0);
+    }
+    const std::string indented = "    Group 001;Field 0;12.5;km/h\r\n";
+    // The name line, a blank line, the indented lines and the empty line.
+    const std::string before = "large.csv\r\n\r\n";
+    const std::size_t blockSize = before.size() + kTimes * (lines.size() + 4 * lineCount) + 2;
+    ASSERT_EQ(post.pieces.size(), 2u);
+    for (const PostPiece& piece : post.pieces) {
+        EXPECT_EQ(piece.size, blockSize);
+        EXPECT_EQ(
+            post.text.compare(piece.begin, before.size() + indented.size(), before + indented), 0);
+    }
+    EXPECT_EQ(post.text.size(), 2 * blockSize);
 }

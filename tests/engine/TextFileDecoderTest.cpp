@@ -54,19 +54,11 @@ Decoded ThroughTextFile(const wxString& path) {
 }
 
 Decoded ThroughDecoder(const wxString& path) {
-    // Collects what the decoder hands over chunk by chunk, as the composer does.
-    struct Collected : PostOutput {
-        std::string allUtf8;
-        void Drain() override {
-            allUtf8 += utf8;
-            utf8.clear();
-        }
-    } out;
+    DecodedText out;
     Decoded result;
     TextFileDecoder decoder;
     result.lines = decoder.AppendFile(path, out);
-    out.Drain();
-    result.utf8 = out.allUtf8;
+    result.utf8 = out.Take();
     return result;
 }
 

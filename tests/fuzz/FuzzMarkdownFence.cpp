@@ -8,8 +8,7 @@
 
 #include "ForumEngines.h"
 #include "FuzzSupport.h"
-#include "post/PostDivider.h"
-#include "text/TextFileDecoder.h"
+#include "post/PostLimit.h"
 
 namespace {
 
@@ -18,29 +17,16 @@ bool IsFence(const std::string& line) {
 }
 
 // The post of one block of `lines`, divided as `limit` says.
-std::string Compose(PostLimit limit, const std::string& lines, std::vector<PostSegment>& segments) {
-    std::string post;
-    std::vector<int> lineCounts;
-    PartNumbering numbering;
-    for (;;) {
-        PostDivider divider(PostStyle{limit, PostFormat::kMarkdownFenced, {}}, post, segments,
-                            lineCounts, numbering);
-        divider.BeginBlock("map.csv");
-        post += lines;
-        divider.EndBlock(static_cast<int>(std::count(lines.begin(), lines.end(), '\n')));
-        if (divider.Finish()) {
-            return post;
-        }
-        numbering = divider.Next();
-    }
+DividedPost Compose(PostLimit limit, const std::string& lines) {
+    return DividedOf(PostStyle{limit, PostFormat::kMarkdownFenced, {}}, {{"map.csv", lines, 0}});
 }
 
 // The lines between the fences of each part, in order; the part lines skipped.
-std::string LinesBack(const std::string& post, const std::vector<PostSegment>& segments,
-                      std::size_t limit) {
+std::string LinesBack(const DividedPost& post, std::size_t limit) {
+    const std::vector<PostSegment>& segments = post.segments;
     std::string back;
     for (std::size_t n = 0; n < segments.size(); ++n) {
-        const std::string text = post.substr(segments[n].begin, segments[n].size);
+        const std::string text = post.text.substr(segments[n].begin, segments[n].size);
         if (limit > 0) {
             Require(forum_engines::CharacterMeasure(text) <= limit, "no segment over the limit");
         }
@@ -83,21 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 3) {
         return 0;
     }
-    const unsigned value = data[0] | (data[1] << 8) | (data[2] << 16);
-    const long limit = PostLimit::kFewestCharacters + static_cast<long>(value % 4000);
-    PostOutput out;
-    TextFileDecoder::AppendBytes(reinterpret_cast<const char*>(data + 3), size - 3, out);
-    const std::string expected = out.utf8 + "\r\n";  // the lines and the block's empty line
+    const long limit = PostLimit::kFewestCharacters + static_cast<long>(ThreeBytesAt(data) % 4000);
+    const std::string lines = DecodedLines(reinterpret_cast<const char*>(data + 3), size - 3);
+    const std::string expected = lines + "\r\n";  // the lines and the block's empty line
 
-    std::vector<PostSegment> segments;
-    const std::string whole = Compose(PostLimit::Lines(), out.utf8, segments);
-    Require(segments.size() == 1, "one segment by lines");
-    Require(LinesBack(whole, segments, 0) == expected, "the lines back from between the fences");
+    const DividedPost whole = Compose(PostLimit::Lines(), lines);
+    Require(whole.segments.size() == 1, "one segment by lines");
+    Require(LinesBack(whole, 0) == expected, "the lines back from between the fences");
 
     // Divided, the parts' lines make the file's again where no line was
     // divided inside; a divided line comes back with the break it was given.
-    const std::string divided = Compose(*PostLimit::Characters(limit), out.utf8, segments);
-    std::string back = LinesBack(divided, segments, static_cast<std::size_t>(limit));
+    const DividedPost divided = Compose(*PostLimit::Characters(limit), lines);
+    std::string back = LinesBack(divided, static_cast<std::size_t>(limit));
     std::string joined;
     for (std::size_t at = 0; at < back.size();) {
         const std::size_t end = back.find("\r\n", at);

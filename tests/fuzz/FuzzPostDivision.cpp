@@ -7,23 +7,18 @@
 
 #include "ForumEngines.h"
 #include "FuzzSupport.h"
-#include "post/PostDivider.h"
+#include "post/PostLimit.h"
 #include "text/TextFileDecoder.h"
 
 namespace {
 
-struct Block {
-    std::string name;
-    std::string lines;  // as the post holds them: UTF-8, each ended by CR LF
-};
-
 // The input as a limit (its first three bytes) and blocks (cut at NUL), each
 // a name (its first line, at most 60 bytes, which no part needs to cut) and lines. '[' is taken out
 // of the text, so that only the post's own tags are tags.
-std::vector<Block> BlocksOf(const std::uint8_t* data, std::size_t size) {
+std::vector<FuzzBlock> BlocksOf(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     std::replace(text.begin(), text.end(), '[', '(');
-    std::vector<Block> blocks;
+    std::vector<FuzzBlock> blocks;
     std::size_t start = 0;
     while (start <= text.size() && blocks.size() < 64) {
         std::size_t end = text.find('\0', start);
@@ -34,11 +29,14 @@ std::vector<Block> BlocksOf(const std::uint8_t* data, std::size_t size) {
         const std::size_t nameEnd = std::min<std::size_t>(chunk.find_first_of("\r\n"), 60);
         const std::string rawName = chunk.substr(0, std::min(nameEnd, chunk.size()));
         const std::size_t linesStart = std::min(chunk.size(), nameEnd + 1);
-        PostOutput out;
-        TextFileDecoder::AppendBytes(chunk.data() + linesStart, chunk.size() - linesStart, out);
-        blocks.push_back({std::to_string(blocks.size()) + ":" +
-                              PostLineUtf8(wxString::From8BitData(rawName.data(), rawName.size())),
-                          out.utf8});
+        const std::string lines =
+            DecodedLines(chunk.data() + linesStart, chunk.size() - linesStart);
+        const std::string name =
+            std::to_string(blocks.size()) + ":" +
+            PostLineUtf8(wxString::From8BitData(rawName.data(), rawName.size()));
+        // The size told ahead of the lines, as the composer tells a file's:
+        // now right, now half or one and a half of it.
+        blocks.push_back({name, lines, lines.size() * (1 + name.size() % 3) / 2});
         start = end + 1;
     }
     return blocks;
@@ -52,34 +50,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // Mostly small limits, where most is divided; now and then up to the most.
-    const unsigned value = data[0] | (data[1] << 8) | (data[2] << 16);
+    const unsigned value = ThreeBytesAt(data);
     const long limit = PostLimit::kFewestCharacters +
                        static_cast<long>((value & 0x800000) != 0 ? value % 999001 : value % 9000);
-    const std::vector<Block> blocks = BlocksOf(data + 3, size - 3);
-
-    std::string post;
-    std::vector<PostSegment> segments;
-    std::vector<int> lineCounts;
-    // Built again while the part lines ask for room for other digits.
-    PartNumbering numbering;
-    for (int pass = 0;; ++pass) {
-        Require(pass < 4, "the part lines' digits settle");
-        PostDivider divider(PostStyle{*PostLimit::Characters(limit), PostFormat::kBbcode, {}}, post,
-                            segments, lineCounts, numbering);
-        for (const Block& block : blocks) {
-            divider.BeginBlock(block.name);
-            // The size told ahead of the lines, as the composer tells a
-            // file's: now right, now half or one and a half of it.
-            divider.ExpectLines(block.lines.size() * (1 + block.name.size() % 3) / 2);
-            post += block.lines;
-            divider.EndBlock(
-                static_cast<int>(std::count(block.lines.begin(), block.lines.end(), '\n')));
-        }
-        if (divider.Finish()) {
-            break;
-        }
-        numbering = divider.Next();
-    }
+    const std::vector<FuzzBlock> blocks = BlocksOf(data + 3, size - 3);
+    const DividedPost divided =
+        DividedOf(PostStyle{*PostLimit::Characters(limit), PostFormat::kBbcode, {}}, blocks);
+    const std::string& post = divided.text;
+    const std::vector<PostSegment>& segments = divided.segments;
+    const std::vector<int>& lineCounts = divided.lineCounts;
 
     // Within the limit and whole BBCode blocks; the segments make the post.
     std::size_t at = 0;
@@ -120,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each block's parts give its lines and the empty line; where a part
     // ended inside a line, the next part continues it.
     std::size_t part = 0;
-    for (const Block& block : blocks) {
+    for (const FuzzBlock& block : blocks) {
         const std::string expected = block.lines + "\r\n";
         Require(part < names.size() && names[part] == block.name, "the block's first part");
         std::string actual = contents[part++];

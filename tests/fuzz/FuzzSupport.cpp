@@ -4,10 +4,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
+
+#include "post/PostDivider.h"
+#include "text/TextFileDecoder.h"
 
 void InitialiseToolkitOnce() {
     static const bool initialised = wxInitialize();
@@ -55,4 +59,38 @@ wxString WriteScratchFile(const std::uint8_t* data, std::size_t size) {
 
 bool HasBlank(const wxString& word) {
     return word.find_first_of(" \t\r\n") != wxString::npos;
+}
+
+unsigned ThreeBytesAt(const std::uint8_t* data) {
+    return data[0] | (data[1] << 8) | (data[2] << 16);
+}
+
+std::string DecodedLines(const char* bytes, std::size_t size) {
+    DecodedText out;
+    TextFileDecoder::AppendBytes(bytes, size, out);
+    return out.Take();
+}
+
+DividedPost DividedOf(const PostStyle& style, const std::vector<FuzzBlock>& blocks) {
+    DividedPost post;
+    PartNumbering numbering;
+    for (int pass = 0;; ++pass) {
+        Require(pass < 4, "the part lines' digits settle");
+        PostDivider divider(style, std::move(post), numbering);
+        for (const FuzzBlock& block : blocks) {
+            divider.BeginBlock(block.name);
+            if (block.told > 0) {
+                divider.Expect(block.told);
+            }
+            divider.Append(block.lines.data(), block.lines.size());
+            divider.EndBlock(
+                static_cast<int>(std::count(block.lines.begin(), block.lines.end(), '\n')));
+        }
+        const bool finished = divider.Finish();
+        numbering = divider.Next();
+        post = divider.Take();
+        if (finished) {
+            return post;
+        }
+    }
 }

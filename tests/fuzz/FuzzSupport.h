@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "post/DividedPost.h"
+#include "post/PostStyle.h"
+
 // Shared pieces of the fuzz targets: a toolkit that is initialised once, and
 // the input taken apart into fields.
 void InitialiseToolkitOnce();
@@ -26,3 +29,21 @@ bool HasBlank(const wxString& word);
 // Stops the run with a message when the check fails: the fuzzer keeps the
 // input that made it fail.
 void Require(bool condition, const char* what);
+
+// The input's first three bytes as a number (the caller has three).
+unsigned ThreeBytesAt(const std::uint8_t* data);
+
+// The bytes decoded as a file's text into post lines (UTF-8, CR LF).
+std::string DecodedLines(const char* bytes, std::size_t size);
+
+// A block of a fuzzed post: its name line, its lines as the post holds them
+// and the size of its lines told ahead of them (none where 0).
+struct FuzzBlock {
+    std::string name;
+    std::string lines;
+    std::size_t told = 0;
+};
+
+// The post of the blocks in `style`, built as the composer builds it:
+// again while the part lines ask for room for other digits.
+DividedPost DividedOf(const PostStyle& style, const std::vector<FuzzBlock>& blocks);

@@ -39,17 +39,17 @@ void ThroughToolkit(const std::uint8_t* data, std::size_t size, PostOutput& out,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InitialiseToolkitOnce();
-    PostOutput fast;
+    DecodedText fast;
     const int fastLines =
         TextFileDecoder::AppendBytes(reinterpret_cast<const char*>(data), size, fast);
-    PostOutput reference;
+    DecodedText reference;
     int referenceLines = 0;
     ThroughToolkit(data, size, reference, referenceLines);
 
     Require(fastLines == referenceLines, "same number of lines");
-    Require(fast.utf8 == reference.utf8, "same text");
+    Require(fast.Text() == reference.Text(), "same text");
     size_t lineFeeds = 0;
-    for (const char byte : fast.utf8) {
+    for (const char byte : fast.Text()) {
         Require(byte != 0, "no NUL in the post");
         lineFeeds += byte == '\n';
     }

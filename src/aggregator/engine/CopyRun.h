@@ -4,8 +4,9 @@
 
 #include "PostContents.h"
 #include "Press.h"
+#include "post/CharacterDivision.h"
+#include "post/DividedPost.h"
 #include "post/MapChoice.h"
-#include "post/PostDivider.h"
 #include "post/PostStyle.h"
 #include "scanlog/ScanLog.h"
 
@@ -27,6 +28,15 @@
 // older CopySegment and ComposePost hand it to HandOverSegment, which the
 // program's own run (FileAggregator2) makes put it on the system clipboard.
 class CopyRun {
+  private:
+    // The last post, its one owner: its text as the bytes of
+    // "ChannelMapsPost.txt" (UTF-8, every line ended with CR LF), its
+    // segments and its blocks. The segments are parts of the text, and their
+    // toolkit strings are made only when a segment is copied: the post in
+    // wide characters would take four times the memory (twice on Windows),
+    // and fresh memory is most of what a first press costs.
+    DividedPost m_post;
+
   public:
     // Returned by CopySegment (and so by ComposePost) when the segment could
     // not be handed over (the system clipboard could not be opened) and
@@ -60,7 +70,7 @@ class CopyRun {
     PostContents Contents() const;
 
     // The last post as its file holds it: UTF-8, lines ended by CR LF.
-    const std::string& PostBytes() const { return m_post; }
+    const std::string& PostBytes() const { return m_post.text; }
     // A segment as the post's file holds it.
     std::string SegmentBytes(size_t index) const;
     // The text of a segment as it goes to the clipboard: its lines, each
@@ -93,8 +103,9 @@ class CopyRun {
     wxString m_vin;
     std::vector<wxString> m_addresses;
     std::vector<wxString> m_mapFiles;
-    std::vector<Segment> m_segments;
-    std::vector<int> m_segmentLineCounts;
+    // The last post's segments and their line counts, as the post holds them.
+    const std::vector<Segment>& m_segments = m_post.segments;
+    const std::vector<int>& m_segmentLineCounts = m_post.lineCounts;
 
   protected:
     // Where a segment copied by CopySegment goes; false when it could not go there.
@@ -149,14 +160,6 @@ class CopyRun {
 
     // The maps left out of the post by the user's choice.
     MapChoice m_mapChoice;
-    // The whole post, held once, as the bytes of "ChannelMapsPost.txt": UTF-8,
-    // every line ended with CR LF. The segments are parts of it, and their
-    // toolkit strings are made only when a segment is copied: the post in
-    // wide characters would take four times the memory (twice on Windows),
-    // and fresh memory is most of what a first press costs.
-    std::string m_post;
-    // The blocks of the post, and the parts of divided ones, in its order.
-    std::vector<PostPiece> m_blocks;
     // The format the last post was marked in.
     PostFormat m_format = PostStyle().format;
     DecodedLog m_log;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,76 +16,23 @@
 
 namespace {
 
-// Adds every block of the post to its text, which is the text of the output
-// file too, and divides it into segments as it goes. The text is made in one
-// string that takes over the memory of the previous post and is sized for
-// the whole post at once.
-class PostBuilder : public PostOutput {
-  public:
-    PostBuilder(std::string& previous, const PostStyle& style, PartNumbering numbering,
-                std::vector<CopyRun::Segment>& segments, std::vector<int>& lineCounts,
-                size_t expectedBytes)
-        : m_divider(style, utf8, segments, lineCounts, numbering) {
-        utf8.swap(previous);
-        utf8.clear();
-        ReserveLargeTextAhead(utf8, expectedBytes, m_faulter);
+// Adds the block of a map file: its name line and its lines as the decoder
+// reads them into the post, with the VIN hidden where `hidden` says so. A
+// file that cannot be read contributes no lines of its own; false for it.
+bool AddFileBlock(PostDivider& post, TextFileDecoder& decoder, const wxString& name,
+                  const wxString& path, const HiddenIdentifiers* hidden) {
+    std::string nameLine = PostLineUtf8(name);
+    if (hidden != nullptr) {
+        hidden->HideVin(nameLine);
     }
-
-    // Adds the name line, every line of the file and one empty line, marked
-    // as the format marks them, with the VIN hidden where `hidden` says so.
-    // A file that cannot be read contributes no lines of its own; false for it.
-    bool AddBlockOf(const wxString& name, const wxString& path, const HiddenIdentifiers* hidden) {
-        std::string nameLine = PostLineUtf8(name);
-        if (hidden != nullptr) {
-            hidden->HideVin(nameLine);
-        }
-        m_divider.BeginBlock(nameLine);
-        const size_t linesBegin = utf8.size();
-        const int lines = m_decoder.AppendFile(path, *this);
-        if (hidden != nullptr) {
-            hidden->HideVin(utf8.data() + linesBegin, utf8.size() - linesBegin);
-        }
-        m_divider.EndBlock(lines);
-        return m_decoder.ReadTheLastFile();
+    post.BeginBlock(nameLine);
+    const int lines = decoder.AppendFile(path, post);
+    if (hidden != nullptr) {
+        post.EditBlockLines([hidden](char* bytes, size_t size) { hidden->HideVin(bytes, size); });
     }
-
-    // The same for lines already decoded and hidden.
-    void AddBlockOfLines(const std::string& nameLine, const std::string& lines, int lineCount) {
-        m_divider.BeginBlock(nameLine);
-        Expect(lines.size());
-        m_divider.AppendLines(lines.data(), lines.size(), lineCount);
-        m_divider.EndBlock(lineCount);
-    }
-
-    // A file's text that is post text already goes in as the format marks
-    // its lines, in one pass.
-    void AppendPostText(const char* bytes, size_t size, int lines) override {
-        m_divider.AppendLines(bytes, size, lines);
-    }
-
-    // False when the post must be built again, numbered as Next() says.
-    bool Finish() { return m_divider.Finish(); }
-    PartNumbering Next() const { return m_divider.Next(); }
-    const std::vector<PostPiece>& Pieces() const { return m_divider.Pieces(); }
-
-    // Makes room for the file's text, growing at least twofold when the
-    // estimate for the whole post was short, and lets the divider place the
-    // block before its lines arrive.
-    void Expect(size_t bytes) override {
-        m_divider.ExpectLines(bytes);
-        const size_t needed = utf8.size() + PostRoomFor(bytes);
-        if (needed > utf8.capacity()) {
-            ReserveLargeTextAhead(utf8, std::max(needed, 2 * utf8.capacity()), m_faulter);
-        }
-    }
-
-  private:
-    // Faults the text's fresh memory in beside the work; joined before the
-    // text (a member of the base) can give that memory back.
-    FreshMemoryFaulter m_faulter;
-    PostDivider m_divider;
-    TextFileDecoder m_decoder;
-};
+    post.EndBlock(lines);
+    return decoder.ReadTheLastFile();
+}
 
 // The bytes of the post's files and names.
 size_t FileBytes(const std::string& logLines, const std::vector<wxString>& mapFiles) {
@@ -129,47 +77,41 @@ int CopyRun::ComposePost(const wxString& logFilePath, const wxString& logFolder,
 bool CopyRun::ComposeBlocks(const ScanLogText& log, const std::vector<wxString>& chosenMaps,
                             const PostStyle& style, PartNumbering& numbering) {
     m_unreadableMaps.clear();
-    PostBuilder post(m_post, style, numbering, m_segments, m_segmentLineCounts,
-                     ExpectedPostBytes(log.lines, chosenMaps));
+    // The post's text is made in the memory of the previous post, sized for
+    // the whole post at once.
+    PostDivider post(style, std::move(m_post), numbering, ExpectedPostBytes(log.lines, chosenMaps));
+    TextFileDecoder decoder;
     std::string firstLine = PostLineUtf8("AutoScan: " + m_vin);
+    std::optional<HiddenIdentifiers> hidden;
     if (style.hiding.identifiers) {
-        const HiddenIdentifiers hidden(m_vin.utf8_string());
-        hidden.HideVin(firstLine);
-        post.AddBlockOfLines(firstLine, hidden.HideInScanLog(log.lines), log.lineCount);
-        for (const wxString& mapFile : chosenMaps) {
-            if (!post.AddBlockOf(ExtractFileName(mapFile), mapFile, &hidden)) {
-                m_unreadableMaps.push_back(mapFile);
-            }
-        }
+        hidden.emplace(m_vin.utf8_string());
+        hidden->HideVin(firstLine);
+        post.AddBlockOfLines(firstLine, hidden->HideInScanLog(log.lines), log.lineCount);
     } else {
         post.AddBlockOfLines(firstLine, log.lines, log.lineCount);
-        for (const wxString& mapFile : chosenMaps) {
-            if (!post.AddBlockOf(ExtractFileName(mapFile), mapFile, nullptr)) {
-                m_unreadableMaps.push_back(mapFile);
-            }
+    }
+    for (const wxString& mapFile : chosenMaps) {
+        if (!AddFileBlock(post, decoder, ExtractFileName(mapFile), mapFile,
+                          hidden ? &*hidden : nullptr)) {
+            m_unreadableMaps.push_back(mapFile);
         }
     }
     const bool finished = post.Finish();
-    m_blocks = post.Pieces();
-    m_post.swap(post.utf8);
     numbering = post.Next();
+    m_post = post.Take();
     return finished;
 }
 
 bool CopyRun::ComposePostText(const PressRequest& request) {
     const wxString& logFilePath = request.logFilePath;
     const PostStyle& style = request.style;
-    // The divider empties the segments as it begins each post.
-    m_segments.clear();
-    m_segmentLineCounts.clear();
-    m_blocks.clear();
     m_lastCopiedSegment.reset();
     m_format = style.format;
     m_segmented = false;
     m_unsavedPostPath.clear();
     m_unreadableMaps.clear();
     if (m_mapFiles.empty()) {
-        m_post.clear();
+        m_post = DividedPost();
         return false;
     }
     m_mapChoice.KeepFor(logFilePath, m_mapsMeasuringValues);
@@ -198,7 +140,7 @@ FileWriteResult CopyRun::SavePostFile(const std::function<void()>& whileWriting)
     }
     // Written as a whole and flushed to the disk before it replaces the old file.
     AtomicFileWriter output(m_unsavedPostPath);
-    const bool written = output.Write(m_post.data(), m_post.size());
+    const bool written = output.Write(m_post.text.data(), m_post.text.size());
     if (whileWriting) {
         whileWriting();
     }
@@ -213,7 +155,7 @@ std::string CopyRun::SegmentBytes(size_t index) const {
     const Segment& segment = m_segments.at(index);
     std::string bytes;
     ReserveLargeText(bytes, segment.size);
-    bytes.assign(m_post, segment.begin, segment.size);
+    bytes.assign(m_post.text, segment.begin, segment.size);
     return bytes;
 }
 
@@ -231,7 +173,7 @@ wxString CopyRun::TextOfPostBytes(const char* bytes, size_t size) {
 
 wxString CopyRun::SegmentText(size_t index) const {
     const Segment& segment = m_segments.at(index);
-    return TextOfPostBytes(m_post.data() + segment.begin, segment.size);
+    return TextOfPostBytes(m_post.text.data() + segment.begin, segment.size);
 }
 
 HandOver CopyRun::HandToSink(std::size_t index, const SegmentSink& sink) const {
@@ -242,20 +184,21 @@ HandOver CopyRun::HandToSink(std::size_t index, const SegmentSink& sink) const {
 }
 
 wxString CopyRun::BlockName(size_t index) const {
-    const PostPiece& block = m_blocks.at(index);
-    const size_t lineEnd = m_post.find("\r\n", block.begin);
+    const PostPiece& block = m_post.pieces.at(index);
+    const std::string& post = m_post.text;
+    const size_t lineEnd = post.find("\r\n", block.begin);
     const std::string name = PostMarking(m_format).NameOf(
-        std::string_view(m_post).substr(block.begin, lineEnd - block.begin));
+        std::string_view(post).substr(block.begin, lineEnd - block.begin));
     return wxString::FromUTF8(name.data(), name.size());
 }
 
 size_t CopyRun::BlockLength(size_t index) const {
-    const PostPiece& block = m_blocks.at(index);
-    return PostMarking(m_format).Count(m_post.data() + block.begin, block.size).length;
+    const PostPiece& block = m_post.pieces.at(index);
+    return PostMarking(m_format).Count(m_post.text.data() + block.begin, block.size).length;
 }
 
 size_t CopyRun::PostLength() const {
-    return PostMarking(m_format).Count(m_post.data(), m_post.size()).length;
+    return PostMarking(m_format).Count(m_post.text.data(), m_post.text.size()).length;
 }
 
 int CopyRun::CopySegment(int index) const {

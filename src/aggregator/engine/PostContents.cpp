@@ -7,9 +7,9 @@ PostContents CopyRun::Contents() const {
     std::size_t piece = 0;
     // The pieces of block `block` follow each other, from `piece` on.
     const auto addPartsOf = [&](std::size_t block, ContentsBlock& row) {
-        for (bool first = true; piece < m_blocks.size() && m_blocks[piece].block == block;
+        for (bool first = true; piece < m_post.pieces.size() && m_post.pieces[piece].block == block;
              ++piece, first = false) {
-            const PostPiece& part = m_blocks[piece];
+            const PostPiece& part = m_post.pieces[piece];
             if (first) {
                 row.name = BlockName(piece);
                 row.firstSegment = part.segment;

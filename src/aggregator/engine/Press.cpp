@@ -80,7 +80,7 @@ void CopyRun::ComposeSaveAndHandOver(const PressRequest& request,
     TellStep(request, PressStep::kTextComposed);
     outcome.mapsLeftOut = LeftOutMapCount();
     outcome.segmentLineCounts = m_segmentLineCounts;
-    outcome.blockCount = m_blocks.size();
+    outcome.blockCount = m_post.pieces.size();
     outcome.unreadableMaps = m_unreadableMaps;
     outcome.postFilePath = m_postFilePath;
     outcome.segment = request.segment;

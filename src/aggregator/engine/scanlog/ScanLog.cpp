@@ -2,25 +2,14 @@
 
 #include <utility>
 
-#include "text/LargeText.h"
 #include "text/LineWords.h"
 #include "text/TextFileDecoder.h"
 
-namespace {
-
-// Keeps the whole text of a file, given room for it at once.
-class WholeText : public PostOutput {
-  public:
-    void Expect(size_t bytes) override { ReserveLargeText(utf8, PostRoomFor(bytes)); }
-};
-
-}  // namespace
-
 ScanLogText ReadScanLogText(const wxString& path) {
     ScanLogText log;
-    WholeText out;
+    DecodedText out;
     log.lineCount = TextFileDecoder().AppendFile(path, out);
-    log.lines = std::move(out.utf8);
+    log.lines = out.Take();
     return log;
 }
 

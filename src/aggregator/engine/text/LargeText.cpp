@@ -56,7 +56,11 @@ void ReserveLargeText(std::string& text, std::size_t capacity) {
     PrepareFreshMemory(text.data(), text.capacity());
 }
 
-void FreshMemoryFaulter::Start(char* data, std::size_t size) {
+bool FreshMemoryFaulter::FaultsInAside() {
+    return kCanFaultIn;
+}
+
+void FreshMemoryFaulter::Start(char* data, std::size_t size, Watch watch) {
     Join();
     if (!kCanFaultIn) {
         return;
@@ -66,9 +70,13 @@ void FreshMemoryFaulter::Start(char* data, std::size_t size) {
         return;
     }
     try {
-        m_thread = std::thread([data, size] {
+        m_thread = std::thread([data, size, watch = std::move(watch)] {
             for (std::size_t done = 0; done < size; done += kFaultInStep) {
-                if (!PrepareFreshMemory(data + done, std::min(kFaultInStep, size - done))) {
+                const std::size_t step = std::min(kFaultInStep, size - done);
+                if (watch) {
+                    watch(data + done, step);
+                }
+                if (!PrepareFreshMemory(data + done, step)) {
                     return;
                 }
             }
@@ -82,15 +90,6 @@ void FreshMemoryFaulter::Join() {
     if (m_thread.joinable()) {
         m_thread.join();
     }
-}
-
-void ReserveLargeTextAhead(std::string& text, std::size_t capacity, FreshMemoryFaulter& faulter) {
-    if (capacity <= text.capacity()) {
-        return;
-    }
-    faulter.Join();  // the memory it faults in may be given back now
-    text.reserve(capacity);
-    faulter.Start(text.data() + text.size(), text.capacity() - text.size());
 }
 
 void GrowLargeBuffer(std::vector<char>& bytes, std::size_t size) {

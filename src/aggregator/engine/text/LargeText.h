@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,17 +24,20 @@ class FreshMemoryFaulter {
     FreshMemoryFaulter(const FreshMemoryFaulter&) = delete;
     FreshMemoryFaulter& operator=(const FreshMemoryFaulter&) = delete;
 
-    // Small memory is faulted in at once, on the caller's thread.
-    void Start(char* data, std::size_t size);
+    // Told, on the helper thread, of each range before it is faulted in;
+    // empty but in tests, which check the range against the memory alive.
+    using Watch = std::function<void(const char* data, std::size_t size)>;
+
+    // Small memory is faulted in at once, on the caller's thread. The
+    // memory must stay where it is until Join.
+    void Start(char* data, std::size_t size, Watch watch = {});
     void Join();
+    // Whether large memory is faulted in on a helper thread on this system.
+    static bool FaultsInAside();
 
   private:
     std::thread m_thread;
 };
-
-// Makes room for `capacity` bytes in `text` as ReserveLargeText does, its
-// fresh memory faulted in by `faulter`.
-void ReserveLargeTextAhead(std::string& text, std::size_t capacity, FreshMemoryFaulter& faulter);
 
 // Makes `bytes` at least `size` long, its fresh memory made ready the same way.
 void GrowLargeBuffer(std::vector<char>& bytes, std::size_t size);

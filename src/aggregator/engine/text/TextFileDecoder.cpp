@@ -59,13 +59,8 @@ size_t DecodeMultiByte(const unsigned char* bytes, size_t i, size_t size, std::u
     return length;
 }
 
+// Bytes looked at in one slice.
 constexpr size_t kChunk = 256 * 1024;
-
-void DrainIfFull(PostOutput& out) {
-    if (out.utf8.size() >= kChunk) {
-        out.Drain();
-    }
-}
 
 constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
 
@@ -126,20 +121,20 @@ int AppendValidUtf8Lines(const unsigned char* bytes, size_t& i, size_t sliceEnd,
             if (byte == '\r' && i + 1 < size && bytes[i + 1] == '\n') {
                 i += 2;  // already the post's line end: the bytes are copied as they are
             } else {
-                out.utf8.append(chars + copyFrom, i - copyFrom);
-                out.utf8 += "\r\n";
+                out.Append(chars + copyFrom, i - copyFrom);
+                out.AppendLineEnd();
                 copyFrom = ++i;
             }
             lineStart = i;
         } else if (byte == 0) {
-            out.utf8.append(chars + copyFrom, i - copyFrom);
-            out.utf8 += kReplacementUtf8;
+            out.Append(chars + copyFrom, i - copyFrom);
+            out.Append(kReplacementUtf8, 3);
             copyFrom = ++i;
         } else {
             ++i;
         }
     }
-    out.utf8.append(chars + copyFrom, i - copyFrom);
+    out.Append(chars + copyFrom, i - copyFrom);
     return count;
 }
 
@@ -153,10 +148,9 @@ int AppendValidUtf8(const unsigned char* bytes, size_t size, PostOutput& out) {
     while (i < size) {
         const size_t sliceEnd = std::min(size, i + kChunk);
         count += AppendValidUtf8Lines(bytes, i, sliceEnd, size, lineStart, out);
-        DrainIfFull(out);
     }
     if (lineStart < size) {
-        out.utf8 += "\r\n";
+        out.AppendLineEnd();
         ++count;
     }
     return count;
@@ -252,7 +246,6 @@ int AppendThroughToolkit(const char* bytes, size_t size, PostOutput& out) {
         const wxUniChar ch = text[i];
         if (ch == '\r' || ch == '\n') {
             AppendPostLine(text.substr(lineStart, i - lineStart), out);
-            DrainIfFull(out);
             ++lines;
             if (ch == '\r' && i + 1 < length && text[i + 1] == '\n') {
                 ++i;
@@ -357,6 +350,10 @@ SystemRead ReadPlainFileWithTheSystem(const wxString&, std::vector<char>&, size_
 
 }  // namespace
 
+void DecodedText::Expect(size_t bytes) {
+    ReserveLargeText(m_text, PostRoomFor(bytes));
+}
+
 std::string PostLineUtf8(const wxString& line) {
     const wxScopedCharBuffer encoded = ValidUtf8(line);
     return std::string(encoded.data(), encoded.length());
@@ -364,8 +361,8 @@ std::string PostLineUtf8(const wxString& line) {
 
 void AppendPostLine(const wxString& line, PostOutput& out) {
     const wxScopedCharBuffer encoded = ValidUtf8(line);
-    out.utf8.append(encoded.data(), encoded.length());
-    out.utf8 += "\r\n";
+    out.Append(encoded.data(), encoded.length());
+    out.AppendLineEnd();
 }
 
 int TextFileDecoder::AppendBytes(const char* bytes, size_t size, PostOutput& out) {
@@ -394,7 +391,7 @@ int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
     }
     out.AppendPostText(m_bytes.data(), m_size, lines);
     if (m_size > 0 && m_bytes[m_size - 1] != '\n') {
-        out.utf8 += "\r\n";  // the last line had no line end
+        out.AppendLineEnd();  // the last line had no line end
     }
     return lines;
 }

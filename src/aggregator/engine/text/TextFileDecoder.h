@@ -3,24 +3,34 @@
 #include <wx/string.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-// Where decoded lines go: the UTF-8 text of the post. The decoder calls
-// Drain whenever it holds a chunk, so that a large file never sits in it
-// whole; the default keeps everything.
+// Where decoded lines go: the UTF-8 text of a post, each line ended by CR LF.
 class PostOutput {
   public:
     virtual ~PostOutput() = default;
-    virtual void Drain() {}
     // Told the size of a file before its text arrives.
     virtual void Expect(size_t /*bytes*/) {}
+    virtual void Append(const char* bytes, size_t size) = 0;
     // Takes text that is post text as it is (its `lines` lines each ended by
     // CR LF, perhaps but the last); the default appends it.
     virtual void AppendPostText(const char* bytes, size_t size, int /*lines*/) {
-        utf8.append(bytes, size);
+        Append(bytes, size);
     }
+    void AppendLineEnd() { Append("\r\n", 2); }
+};
 
-    std::string utf8;
+// Keeps the decoded text whole, given room for a file's text at once.
+class DecodedText : public PostOutput {
+  public:
+    void Expect(size_t bytes) override;
+    void Append(const char* bytes, size_t size) override { m_text.append(bytes, size); }
+    const std::string& Text() const { return m_text; }
+    std::string Take() { return std::move(m_text); }
+
+  private:
+    std::string m_text;
 };
 
 // Decodes whole text files into the lines of a post, exactly as wxTextFile
@@ -29,7 +39,7 @@ class PostOutput {
 // (AnsiCodePage::Decode); CR
 // LF, LF and a lone CR end a line, and an end at the very end adds no line.
 //
-// Each line is appended in UTF-8 to `out.utf8` followed by "\r\n". NUL and
+// Each line is appended in UTF-8 to `out` followed by "\r\n". NUL and
 // values that are no Unicode character become U+FFFD, so that the clipboard,
 // the segments and the file carry the same whole text. The common case, a file in valid UTF-8, is
 // decoded in one pass straight from the bytes; any other file goes through the toolkit's own
