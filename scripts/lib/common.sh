@@ -44,6 +44,16 @@ project_version() {
         "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt"
 }
 
+# The date of the newest release in CHANGELOG.md ("## 0.8 - 2027-01-02") as
+# seconds since 1970 (its midnight, UTC): SOURCE_DATE_EPOCH of the packages.
+release_epoch() {
+    local date
+    date=$(sed -n 's/^## [0-9][0-9.]* - \([0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\)$/\1/p' \
+        "$(dirname "${BASH_SOURCE[0]}")/../../CHANGELOG.md" | head -n1)
+    [[ -n $date ]] || { echo "release_epoch: no release date in CHANGELOG.md" >&2; return 1; }
+    date -u -d "$date" +%s
+}
+
 # The AppStream id, which names the desktop entry and the metadata file:
 # TOVRISK_APP_ID of the top CMakeLists.txt.
 project_app_id() {

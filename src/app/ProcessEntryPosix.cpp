@@ -1,10 +1,12 @@
 // The process entry: the window, or the command line without it.
 #include <wx/app.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "CommandLine.h"
 #include "CommandLineRun.h"
+#include "PostCommand.h"
 
 int main(int argc, char** argv) {
     std::vector<wxString> arguments;
@@ -12,7 +14,18 @@ int main(int argc, char** argv) {
         arguments.push_back(wxString(argv[n], *wxConvFileName));
     }
     if (WantsTheWindow(arguments)) {
-        return wxEntry(argc, argv);
+        // The toolkit starts, and the window runs, unless no display can be
+        // opened: then one line in English (the toolkit's own is not shown).
+        const int status = wxEntry(argc, argv);
+        if (status == -1) {
+            std::fputs(
+                "tovrisk: no display could be opened (DISPLAY not set, or its display "
+                "cannot be reached), so there is no window; for a post without a window, "
+                "run: tovrisk --post LOG\n",
+                stderr);
+            return kNoDisplay;
+        }
+        return status;
     }
     std::vector<wxString> all{wxString(argv[0], *wxConvFileName)};
     all.insert(all.end(), arguments.begin(), arguments.end());

@@ -2,6 +2,11 @@
 
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/log.h>
+
+#include <vector>
+
+#include "CommandLine.h"
 
 #include "QuillaneFrame.h"
 #include "UserLanguage.h"
@@ -10,6 +15,11 @@
 // The process entry (ProcessEntry*.cpp) hands the window's start to wxEntry.
 wxIMPLEMENT_APP_NO_MAIN(QuillaneApp);
 
+bool QuillaneApp::Initialize(int& count, wxChar** arguments) {
+    const wxLogNull quiet;
+    return wxApp::Initialize(count, arguments);
+}
+
 bool QuillaneApp::OnInit() {
     wxInitAllImageHandlers();
     // Before the window is made: its labels are looked up as it is built.
@@ -17,9 +27,15 @@ bool QuillaneApp::OnInit() {
     // The window hierarchy owns the frame; it is destroyed when closed.
     auto* frame = new QuillaneFrame(nullptr, wxID_ANY);
     // A scan log the program was started with (dropped on it, opened with
-    // it from the file manager) is in the field, as if picked.
-    if (argc == 2) {
-        frame->PutLogFileInField(wxFileName(argv[1]).GetAbsolutePath());
+    // it from the file manager, or after "--") is in the field, as if picked.
+    // Read as the process entry read it; GTK may have taken the "--" away.
+    std::vector<wxString> arguments;
+    for (int n = 1; n < argc; ++n) {
+        arguments.push_back(argv[n]);
+    }
+    const CommandLineRequest request = ParseCommandLine(arguments);
+    if (request.kind == CommandLineRequest::Kind::Window && !request.logFile.empty()) {
+        frame->PutLogFileInField(wxFileName(request.logFile).GetAbsolutePath());
     }
     frame->Show(true);
     SetTopWindow(frame);

@@ -85,7 +85,7 @@ void PostLimitDialog::CreateControls() {
     otherRow->Add(m_numberField, wxSizerFlags().CentreVertical().Border(wxLEFT));
     column->Add(otherRow, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
     auto* formatRow = new wxBoxSizer(wxHORIZONTAL);
-    auto* formatLabel = new wxStaticText(this, wxID_ANY, _("&Format of the typed number:"));
+    auto* formatLabel = new wxStaticText(this, wxID_ANY, _("&Format of the post for this number:"));
     formatRow->Add(formatLabel, wxSizerFlags().CentreVertical());
     wxArrayString formats;
     for (const PostFormatEntry& format : PostFormats()) {
@@ -97,17 +97,18 @@ void PostLimitDialog::CreateControls() {
     column->Add(formatRow, wxSizerFlags().Border(wxLEFT | wxRIGHT | wxTOP));
 
     // Laid out with its text, so that the dialog has room for it, and then
-    // emptied until a number is refused.
+    // emptied until a number is refused; the room stays its least size.
     m_message = new wxStaticText(this, wxID_ANY, InvalidNumberText(), wxDefaultPosition,
                                  wxDefaultSize, 0, "PostLimitMessage");
     column->Add(m_message, wxSizerFlags().Border(wxALL));
 
     column->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), wxSizerFlags().Expand().Border(wxALL));
     SetSizerAndFit(column);
+    m_message->SetMinSize(m_message->GetSize());
     m_message->SetLabel(wxString());
 
     SetAccessibleName(*m_numberField, _("Number of characters"));
-    SetAccessibleName(*m_formatChoice, _("Format of the typed number"));
+    SetAccessibleName(*m_formatChoice, _("Format of the post for this number"));
     m_numberField->Bind(wxEVT_TEXT, &PostLimitDialog::OnNumberTyped, this);
     m_formatChoice->Bind(wxEVT_CHOICE, &PostLimitDialog::OnNumberTyped, this);
 }

@@ -271,6 +271,24 @@ TEST(PostCommand, EachFailureHasItsStatusAndLeavesTheEarlierPostFile) {
     }
 }
 
+// "--" ends the options: what follows is the window's log, whatever its
+// name; "--" alone is the window without one.
+TEST(CommandLine, AfterTwoDashesComesTheWindowsLog) {
+    using Kind = CommandLineRequest::Kind;
+    for (const auto& [arguments, log] : {std::pair<std::vector<wxString>, const char*>{{"--"}, ""},
+                                         {{"--", "/logs/scan.txt"}, "/logs/scan.txt"},
+                                         {{"--", "-scan.txt"}, "-scan.txt"},
+                                         {{"--", "--post"}, "--post"}}) {
+        EXPECT_TRUE(WantsTheWindow(arguments)) << log;
+        const CommandLineRequest request = ParseCommandLine(arguments);
+        EXPECT_EQ(request.kind, Kind::Window) << log;
+        EXPECT_EQ(request.logFile, log);
+    }
+    EXPECT_FALSE(WantsTheWindow({"--", "a.txt", "b.txt"}));
+    EXPECT_FALSE(WantsTheWindow({"--post", "--", "-scan.txt"}));
+    EXPECT_EQ(ParseCommandLine({"--post", "--", "-scan.txt"}).logFile, "-scan.txt");
+}
+
 // What the options ask for, and what is a mistake in them (the usage).
 TEST(CommandLine, ReadsTheOptionsAndRefusesWhatIsWrong) {
     using Kind = CommandLineRequest::Kind;

@@ -3,8 +3,12 @@
 // another, and the catalogs' plural forms as each language counts.
 #include <gtest/gtest.h>
 #include <wx/accel.h>
+#include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/modalhook.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/translation.h>
 #include <wx/utils.h>
 
@@ -154,6 +158,107 @@ TEST_P(InLanguage, TheForumPostLimitDialogShowsEveryTextWhole) {
             << " in " << inside.width << "x" << inside.height;
     }
     dialog.Hide();
+}
+
+// The Forum Post Limit dialog opened as its menu item opens it, for real,
+// a number refused with its OK button; once the event loop has laid the
+// dialog out again, the refusal's text, as the message shows it (one line
+// or wrapped), lies whole inside the dialog's client area. Returns whether
+// the refusal was seen.
+// Lets the Forum Post Limit dialog that the menu item opens be shown for
+// real, while every other dialog stays unexpected.
+class ShowPostLimitForReal : public wxModalDialogHook {
+  public:
+    ShowPostLimitForReal() { Register(); }
+    ~ShowPostLimitForReal() override { Unregister(); }
+    ShowPostLimitForReal(const ShowPostLimitForReal&) = delete;
+    ShowPostLimitForReal& operator=(const ShowPostLimitForReal&) = delete;
+
+  protected:
+    int Enter(wxDialog* dialog) override {
+        if (dynamic_cast<PostLimitDialog*>(dialog) != nullptr) {
+            dialog->SetName(dialog->GetName() + " (driven for real)");
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+bool ExpectTheRefusalWhole(const FrameUnderTest& window, const std::string& language) {
+    const ShowPostLimitForReal shownForReal;
+    bool refused = false;
+    wxTimer driver;
+    int ticks = 0;
+    driver.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        PostLimitDialog* dialog = nullptr;
+        for (wxWindow* top : wxTopLevelWindows) {
+            if (auto* shown = dynamic_cast<PostLimitDialog*>(top); shown && shown->IsShown()) {
+                dialog = shown;
+            }
+        }
+        if (dialog == nullptr) {
+            return;
+        }
+        auto* message =
+            dynamic_cast<wxStaticText*>(wxWindow::FindWindowByName("PostLimitMessage", dialog));
+        auto* number =
+            dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName("PostLimitNumber", dialog));
+        if (message == nullptr || number == nullptr || ++ticks > 40) {
+            dialog->EndModal(wxID_CANCEL);
+            return;
+        }
+        if (message->GetLabel().empty()) {
+            if (ticks == 3) {  // shown and laid out: type a number out of range, press OK
+                number->SetValue("500");
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                ok.SetEventObject(dialog->FindWindow(wxID_OK));
+                dialog->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+            }
+            return;
+        }
+        if (ticks < 10) {  // the refused dialog laid out by the event loop
+            return;
+        }
+        refused = true;
+        // Wrapped, perhaps, at its spaces.
+        wxString shown = message->GetLabel();
+        shown.Replace("\n", " ");
+        EXPECT_EQ(shown, PostLimitDialog::InvalidNumberText()) << language;
+        wxClientDC dc(message);
+        dc.SetFont(message->GetFont());
+        const wxSize text = dc.GetMultiLineTextExtent(message->GetLabel());
+        const wxRect rect = message->GetRect();
+        const wxSize client = dialog->GetClientSize();
+        const std::string what = language + " \"" + message->GetLabel().utf8_string() + "\" " +
+                                 std::to_string(text.x) + "x" + std::to_string(text.y) + " at " +
+                                 std::to_string(rect.x) + "," + std::to_string(rect.y) + " " +
+                                 std::to_string(rect.width) + "x" + std::to_string(rect.height) +
+                                 " in " + std::to_string(client.x) + "x" + std::to_string(client.y);
+        EXPECT_GE(rect.width, text.x) << what;
+        EXPECT_GE(rect.height, text.y) << what;
+        EXPECT_GE(rect.x, 0) << what;
+        EXPECT_LE(rect.x + text.x, client.x) << what;
+        EXPECT_LE(rect.y + text.y, client.y) << what;
+        dialog->EndModal(wxID_CANCEL);
+    });
+    driver.Start(100);
+    window.SelectMenuItem(QuillaneFrame::ID_MENUITEM3);
+    driver.Stop();
+    return refused;
+}
+
+// English first, then the language; at the size of the display's text and,
+// in LargerText.*, at GTK's larger ones; under Wine at 96 and 144 DPI.
+TEST_P(InLanguage, TheForumPostLimitDialogsRefusalShowsWhole) {
+    SettingsFileBesideExecutable settings{SettingsLineFor(Native("/data/Dovrel Logs/"))};
+    {
+        wxTranslations::Set(nullptr);
+        FrameUnderTest window;
+        EXPECT_TRUE(ExpectTheRefusalWhole(window, "en")) << "no refusal shown";
+    }
+    UseLanguage(GetParam());
+    FrameUnderTest window;
+    EXPECT_TRUE(ExpectTheRefusalWhole(window, GetParam())) << "no refusal shown";
 }
 
 // The menu texts as the system's menu shows them, read from the native menu

@@ -2,9 +2,10 @@
 # `tovrisk LOGFILE`, as the file manager's "Open With" and a log dropped onto
 # the program start it: the window shows the log in its file field, read as
 # a screen reader reads it (AT-SPI on Linux, Active Accessibility under
-# Wine), and Enter there composes the post of that log. Twice: an absolute
-# path with blanks and letters beyond ASCII, and a path relative to the
-# working folder.
+# Wine), and Enter there composes the post of that log. An absolute path
+# with blanks and letters beyond ASCII, a path relative to the working
+# folder, an absolute path and a name that begins with "-" after "--"; and
+# `tovrisk --` alone, the window with its field empty.
 # Usage: open_log_file.sh PROGRAM [RUNNER MSAA_READER_EXE]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,20 +28,9 @@ native_path() {
     fi
 }
 
-# Starts the program with ARGUMENT from the working folder, reads the field,
-# presses Enter in it and answers the result box; ends the program.
-open_with() {
-    local what=$1 argument=$2 expected=$3 window shown box
-    rm -f "$logs/ChannelMapsPost.txt"
-    cd "$work/elsewhere"
-    start_program_copy "$program" "$runner" "$work" "$logs" "$argument"
-    window=$(wait_for_window "$main_title_pattern")
-    if [[ -z $window ]]; then
-        failures+=("$what: no window '$main_title'"); cat "$work/out.log"; return
-    fi
-    shown=$(file_field_text "$runner" "$reader")
-    echo "$what: the field reads '$shown'"
-    [[ $shown == "$expected" ]] || failures+=("$what: the field reads '$shown', not '$expected'")
+# Enter in the file field composes the post of its log; answers the result box.
+press_enter_in_field() {
+    local what=$1 window=$2 box
     xdotool windowfocus --sync "$window"
     xdotool key --clearmodifiers Return
     box=$(wait_for_window '^Copy Successful$')
@@ -55,6 +45,24 @@ open_with() {
     done
     head -n1 "$logs/ChannelMapsPost.txt" 2>/dev/null | grep -q '^AutoScan: WVWZZZ1KZAW000123' ||
         failures+=("$what: the press composed no post of the log")
+}
+
+# Starts the program with ARGUMENTS from the working folder, reads the field
+# and, with a log in it, presses Enter there; ends the program.
+# Usage: open_with WHAT EXPECTED_FIELD ARGUMENTS...
+open_with() {
+    local what=$1 expected=$2 window shown
+    rm -f "$logs/ChannelMapsPost.txt"
+    cd "$work/elsewhere"
+    start_program_copy "$program" "$runner" "$work" "$logs" "${@:3}"
+    window=$(wait_for_window "$main_title_pattern")
+    if [[ -z $window ]]; then
+        failures+=("$what: no window '$main_title'"); cat "$work/out.log"; return
+    fi
+    shown=$(file_field_text "$runner" "$reader")
+    echo "$what: the field reads '$shown'"
+    [[ $shown == "$expected" ]] || failures+=("$what: the field reads '$shown', not '$expected'")
+    [[ -z $expected ]] || press_enter_in_field "$what" "$window"
     if quit_with_alt_f4 "$window" "$pid"; then
         wait "$pid" || true
     elif [[ -n $runner ]]; then
@@ -72,7 +80,12 @@ open_with() {
 
 absolute=$(native_path "$logs/$log_name")
 open_with "an absolute path" "$absolute" "$absolute"
-open_with "a relative path" "../Dovrel Logs für Åsa/$log_name" "$absolute"
+open_with "a relative path" "$absolute" "../Dovrel Logs für Åsa/$log_name"
+open_with "an absolute path after --" "$absolute" -- "$absolute"
+cp "$logs/$log_name" "$work/elsewhere/-scan log.txt"
+open_with "a name that begins with - after --" "$(native_path "$work/elsewhere/-scan log.txt")" \
+    -- "-scan log.txt"
+open_with "-- alone" "" --
 
 if ((${#failures[@]})); then
     printf 'FAIL: %s\n' "${failures[@]}"

@@ -4,8 +4,9 @@
 # "ChannelMapsPost.txt" it saves; the clipboard and the settings file
 # untouched; the Hidden: line before the counts when the post hides
 # something; --help, --version, a wrong option and the failures with their
-# exit statuses, each failure leaving an earlier post file as it was.
-# Last, a failure in German, from the catalog.
+# exit statuses, each failure leaving an earlier post file as it was; the
+# window asked for where no display can be opened (Linux). Last, a failure in
+# German, from the catalog.
 # Usage: post_command.sh PROGRAM CATALOG_FOLDER [RUNNER]   (RUNNER: Wine for a .exe)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -121,6 +122,38 @@ done <<LIST
 2|"ab" is too short to hide.|--post --hide-word ' ab' '$(native "$log")'
 2|The option --hide-word needs --post.|--hide-word Bremen '$(native "$log")'
 LIST
+
+# The window where no display can be opened (Linux: none set, or a display
+# number with no server): one line in English on standard error that names
+# --post, the status of its own, nothing printed, nothing written.
+if [[ -z $runner ]]; then
+    unreachable=90
+    while [[ -e /tmp/.X11-unix/X$unreachable || -e /tmp/.X$unreachable-lock ]]; do
+        unreachable=$((unreachable + 1))
+    done
+    for display in unset ":$unreachable"; do
+        for arguments in "" "'$log'" "--" "-- '$log'"; do
+            what="DISPLAY $display, tovrisk $arguments"
+            status=0
+            if [[ $display == unset ]]; then
+                eval "tovrisk $arguments" >"$work/out.txt" 2>"$work/err.txt" || status=$?
+            else
+                # shellcheck disable=SC2086
+                eval "(cd '$work/elsewhere' && env -u WAYLAND_DISPLAY DISPLAY=$display LANG=de_DE.UTF-8 \
+                    '$copy' $arguments)" >"$work/out.txt" 2>"$work/err.txt" || status=$?
+            fi
+            expect_status "$what" 9 "$status"
+            [[ $(wc -l <"$work/err.txt") -eq 1 ]] ||
+                failures+=("$what: not one line on standard error: $(cat "$work/err.txt")")
+            grep -q '^tovrisk: no display could be opened .*tovrisk --post LOG$' "$work/err.txt" ||
+                failures+=("$what: standard error is not the line naming --post: $(cat "$work/err.txt")")
+            [[ ! -s $work/out.txt ]] || failures+=("$what: printed on standard output")
+            cmp -s "$logs/ChannelMapsPost.txt" "$work/earlier.txt" ||
+                failures+=("$what: the earlier post file changed")
+        done
+    done
+    echo "no display: $(cat "$work/err.txt")"
+fi
 
 # In the user's language, as the window speaks.
 german=$(/usr/bin/python3 -c '

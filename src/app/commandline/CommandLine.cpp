@@ -143,7 +143,7 @@ std::optional<PostLimit> LimitNamed(const wxString& name, wxString& mistake) {
 }  // namespace
 
 bool WantsTheWindow(const std::vector<wxString>& arguments) {
-    return arguments.empty() || (arguments.size() == 1 && !arguments.front().StartsWith("-"));
+    return ParseCommandLine(arguments).kind == CommandLineRequest::Kind::Window;
 }
 
 CommandLineRequest ParseCommandLine(const std::vector<wxString>& arguments) {

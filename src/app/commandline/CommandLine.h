@@ -36,7 +36,7 @@ struct CommandLineRequest {
 
 // Whether the arguments (without the program's name) ask for the window: none,
 // or one that is not an option (a log dropped on the program, the file
-// manager's "Open With").
+// manager's "Open With"), each of them also after "--".
 bool WantsTheWindow(const std::vector<wxString>& arguments);
 
 // Reads the arguments (without the program's name).

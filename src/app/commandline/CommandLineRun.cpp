@@ -36,6 +36,10 @@ int Run(const CommandLineRequest& request) {
             console_streams::WriteErrorLine(UsageText().Trim());
             return kUsageError;
         case Kind::Window:
+            // The process entry opens the window for such a request itself; a
+            // request for the window never makes a post.
+            console_streams::WriteErrorLine(UsageText().Trim());
+            return kUsageError;
         case Kind::Post:
             break;
     }

@@ -16,6 +16,8 @@ enum ExitStatus : int {
     kNoLogFolder = 6,
     kNoSuchSegment = 7,
     kPostFileNotWritten = 8,
+    // The window asked for, but no display could be opened.
+    kNoDisplay = 9,
 };
 
 // What `tovrisk --post` gives: the post (or one segment) with line feeds,
