@@ -24,8 +24,9 @@ constexpr std::string_view kFourSpaces = "    ";
 // Copies lines to `out` with four spaces before each, as far as `indents`
 // indents go: all of them, or up to the start of the first line beyond.
 // `out` must have room for the bytes and the indents. Sixteen bytes are
-// copied whole and kept up to their first line feed, so that a line of some
-// fifty bytes costs a few steps rather than a search and two copies.
+// copied whole, and the bytes after each of their line feeds again after its
+// indent, so that a line of some fifty bytes costs a few stores rather than
+// a search and two copies.
 IndentedCopy CopyIndented(const char* bytes, std::size_t size, std::size_t indents, char* out);
 
 #ifdef __SSE2__
