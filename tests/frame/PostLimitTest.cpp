@@ -217,26 +217,7 @@ class ForumPostLimit : public ::testing::Test {
     // menu is open (on Windows an open menu runs a loop of its own, in which
     // the timer still fires). Returns once the item's command has run.
     void OpenFromTheMenuByKeyboard() const {
-        ASSERT_TRUE(window.TakeKeyboardFocus());
-        QuillaneFrame& frame = window.Frame();
-        wxTimer chooser;
-        chooser.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char('F'); });
-        const auto opened = [&](wxMenuEvent& event) {
-            chooser.StartOnce(200);
-            event.Skip();
-        };
-        bool chosen = false;
-        const auto command = [&](wxCommandEvent& event) {
-            chosen = true;
-            event.Skip();
-        };
-        frame.Bind(wxEVT_MENU_OPEN, opened);
-        frame.Bind(wxEVT_MENU, command, QuillaneFrame::ID_MENUITEM3);
-        wxUIActionSimulator().Char('S', wxMOD_ALT);
-        EXPECT_TRUE(ProcessEventsUntil([&] { return chosen; }, 5000))
-            << "the menu item was not chosen";
-        frame.Unbind(wxEVT_MENU, command, QuillaneFrame::ID_MENUITEM3);
-        frame.Unbind(wxEVT_MENU_OPEN, opened);
+        window.ChooseSettingsItemByKeyboard('F', QuillaneFrame::ID_MENUITEM3);
     }
     std::string Settings(const std::string& limitLine = std::string()) const {
         return SettingsLineFor(logs.Folder()) + limitLine;
