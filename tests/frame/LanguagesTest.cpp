@@ -27,9 +27,11 @@
 #include "TempFolder.h"
 #include "UserLanguage.h"
 
-// The system's own header after the toolkit's, whose names it would change.
+// The system's own header after the toolkit's, whose names it would change;
+// its macros that rename the toolkit's methods (FindWindow) undone after it.
 #ifdef __WINDOWS__
 #include <windows.h>
+#include <wx/msw/winundef.h>
 #endif
 
 namespace {
