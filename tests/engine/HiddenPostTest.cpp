@@ -44,7 +44,7 @@ void WriteCar(const TempFolder& folder, bool masked) {
     const auto text = [masked, &kept](const std::string& bytes) {
         return masked ? HideWordsThePlainWay(bytes, kept).text : bytes;
     };
-    std::vector<std::string> log = fixtures::ScanLogLines(kVin, {"01", "17", "19"});
+    std::vector<std::string> log = fixtures::ScanLogLines(kVin, {"01", "17", "19", "46"});
     log.insert(log.begin() + 3, "Owner: Max Mustermann, 0421 1234");
     folder.WriteBytes("scan.txt", text(fixtures::JoinLines(log)));
     for (const char* address : {"01", "17", "19"}) {
@@ -55,6 +55,14 @@ void WriteCar(const TempFolder& folder, bool masked) {
         folder.WriteBytes("adpmap-" + std::string(address) + "-" + kVin + ".csv",
                           text(fixtures::JoinLines(lines)));
     }
+    // A map whose lines end in LF alone and whose last line has no end, which
+    // the decoder hands over in pieces: a word still stands at its very end.
+    std::vector<std::string> lines = fixtures::MapFileLines("46", 40);
+    for (std::size_t at = 2; at < lines.size(); at += 9) {
+        lines[at] += ";max mustermann;(G28)";
+    }
+    lines.back() += ";Engine Speed";
+    folder.WriteBytes("adpmap-46-" + kVin + ".csv", text(fixtures::JoinLines(lines, "\n", false)));
 }
 
 struct Composed {
@@ -128,8 +136,9 @@ TEST(HiddenPost, EveryFormatAndLimitMakesThePostOfTheMaskedFiles) {
 TEST(HiddenPost, WordsInAMapsNameAreHiddenAndMarkedAsAnyName) {
     TempFolder folder;
     folder.WriteBytes("scan.txt", fixtures::JoinLines(fixtures::ScanLogLines(kVin, {"01"})));
-    folder.WriteBytes("adpmap-01-" + kVin + "-Bremen_Hof.csv",
-                      fixtures::JoinLines(fixtures::MapFileLines("01", 5)));
+    std::vector<std::string> mapLines = fixtures::MapFileLines("01", 5);
+    mapLines.push_back("Car;" + kVin);
+    folder.WriteBytes("adpmap-01-" + kVin + "-Bremen_Hof.csv", fixtures::JoinLines(mapLines));
     const struct {
         PostFormat format;
         const char* nameLine;
@@ -152,7 +161,9 @@ TEST(HiddenPost, WordsInAMapsNameAreHiddenAndMarkedAsAnyName) {
         // whole anywhere, and the word "bremen" stands once, in the name.
         EXPECT_EQ(outcome.hidden.wordsFound, 1u);
         EXPECT_EQ(outcome.hidden.wordMasks, 1u);
-        EXPECT_EQ(outcome.hidden.vinSerials, 3u) << "the first line, the log, the map's name";
+        EXPECT_EQ(outcome.hidden.vinSerials, 4u)
+            << "the first line, the log, the map's name and its text";
+        EXPECT_NE(run.PostBytes().find("Car;WVWZZZ1KZAW******\r\n"), std::string::npos);
         EXPECT_EQ(outcome.hidden.plates, 1u);
         EXPECT_EQ(outcome.hidden.workshopCodes, 1u);
         EXPECT_EQ(run.Contents().hidden.wordMasks, 1u);
@@ -174,8 +185,9 @@ TEST(HiddenPost, TheCountsOfThePost) {
     const HiddenCounts words = counts({false, {"max mustermann", "Kiel", "0421 1234"}});
     EXPECT_EQ(words.vinSerials + words.plates + words.workshopCodes, 0u);
     EXPECT_EQ(words.wordsFound, 2u) << "Kiel stands nowhere";
-    // The owner's line, and a row in every 17 of each map's 90 lines.
-    EXPECT_EQ(words.wordMasks, 2u + 3u * 6u);
+    // The owner's line, a row in every 17 of each map's 90 lines, and one
+    // in every 9 of the LF map's.
+    EXPECT_EQ(words.wordMasks, 2u + 3u * 6u + 5u);
 }
 
 }  // namespace

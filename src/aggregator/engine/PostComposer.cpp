@@ -6,6 +6,7 @@
 #include "folders/AtomicFileWriter.h"
 #include "folders/FileFacts.h"
 #include "post/ForumLength.h"
+#include "post/HidingFileOutput.h"
 #include "post/PostDivider.h"
 #include "post/PostHider.h"
 #include "post/PostMarking.h"
@@ -15,37 +16,26 @@
 
 namespace {
 
-// A map file's text as the decoder gives it, kept aside to have the words
-// hidden in it before it goes into the post; its memory serves every file.
-class FileText : public PostOutput {
-  public:
-    void Expect(size_t bytes) override { text.reserve(text.size() + bytes); }
-    void Append(const char* bytes, size_t size) override { text.append(bytes, size); }
-    std::string text;
-};
-
 // Adds the block of a map file: its name line and its lines as the decoder
 // reads them, hidden as `hider` says. The VIN alone is hidden in place in
-// the post; words, which may change the text's length, are hidden in the
-// file's text read aside. A file that cannot be read contributes no lines
-// of its own; false for it.
+// the post; where there are words, which may change the text's length, the
+// text is hidden as it goes into the post (HidingFileOutput, which gathers
+// what it must in `gathered`). A file that cannot be read contributes no
+// lines of its own; false for it.
 bool AddFileBlock(PostDivider& post, TextFileDecoder& decoder, const wxString& name,
-                  const wxString& path, PostHider& hider, FileText& aside) {
-    const std::string nameLine = hider.Name(PostLineUtf8(name));
+                  const wxString& path, PostHider& hider, std::string& gathered) {
+    post.BeginBlock(hider.Name(PostLineUtf8(name)));
+    int lines = 0;
     if (hider.HidesWords()) {
-        aside.text.clear();
-        const int lines = decoder.AppendFile(path, aside);
-        post.BeginBlock(nameLine);
-        post.Expect(aside.text.size());
-        hider.AppendText(aside.text.data(), aside.text.size(), post);
-        post.EndBlock(lines);
-        return decoder.ReadTheLastFile();
-    }
-    post.BeginBlock(nameLine);
-    const int lines = decoder.AppendFile(path, post);
-    if (hider.HidesAnything()) {
-        post.EditBlockLines(
-            [&hider](char* bytes, size_t size) { hider.HideVinInPlace(bytes, size); });
+        HidingFileOutput hiding(post, hider, gathered);
+        lines = decoder.AppendFile(path, hiding);
+        hiding.Finish();
+    } else {
+        lines = decoder.AppendFile(path, post);
+        if (hider.HidesAnything()) {
+            post.EditBlockLines(
+                [&hider](char* bytes, size_t size) { hider.HideVinInPlace(bytes, size); });
+        }
     }
     post.EndBlock(lines);
     return decoder.ReadTheLastFile();
@@ -99,7 +89,7 @@ bool CopyRun::ComposeBlocks(const ScanLogText& log, const std::vector<wxString>&
     PostDivider post(style, std::move(m_post), numbering, ExpectedPostBytes(log.lines, chosenMaps));
     TextFileDecoder decoder;
     PostHider hider(m_vin, style.hiding);
-    FileText aside;
+    std::string gathered;
     // The mark "AutoScan: " is never hidden; the VIN after it is.
     const std::string firstLine = PostLineUtf8("AutoScan: ") + hider.Name(PostLineUtf8(m_vin));
     if (hider.HidesAnything()) {
@@ -108,7 +98,7 @@ bool CopyRun::ComposeBlocks(const ScanLogText& log, const std::vector<wxString>&
         post.AddBlockOfLines(firstLine, log.lines, log.lineCount);
     }
     for (const wxString& mapFile : chosenMaps) {
-        if (!AddFileBlock(post, decoder, ExtractFileName(mapFile), mapFile, hider, aside)) {
+        if (!AddFileBlock(post, decoder, ExtractFileName(mapFile), mapFile, hider, gathered)) {
             m_unreadableMaps.push_back(mapFile);
         }
     }

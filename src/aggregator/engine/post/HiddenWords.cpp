@@ -45,12 +45,10 @@ __attribute__((target("ssse3"))) std::size_t NibblePlaces(
     return at;
 }
 
-// The same thirty-two places at a time, for a processor that has AVX2; the
-// rest (fewer than thirty-two places and the three bytes) is left to the
-// sixteen at a time.
+// The same thirty-two places at a time, for a processor that has AVX2.
 __attribute__((target("avx2"))) std::size_t NibblePlacesWide(
-    const char* bytes, std::size_t size, const std::array<std::array<std::uint8_t, 16>, 6>& groups,
-    std::vector<std::size_t>& places) {
+    const char* bytes, std::size_t size, std::size_t at,
+    const std::array<std::array<std::uint8_t, 16>, 6>& groups, std::vector<std::size_t>& places) {
     __m256i tables[6];
     for (int n = 0; n < 6; ++n) {
         __m128i half;
@@ -59,7 +57,6 @@ __attribute__((target("avx2"))) std::size_t NibblePlacesWide(
     }
     const __m256i lowHalf = _mm256_set1_epi8(0x0f);
     const __m256i none = _mm256_setzero_si256();
-    std::size_t at = 0;
     for (; at + 2 + 32 <= size; at += 32) {
         __m256i groupsHere = _mm256_set1_epi8(-1);
         for (int k = 0; k < 3; ++k) {
@@ -74,6 +71,36 @@ __attribute__((target("avx2"))) std::size_t NibblePlacesWide(
             ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(groupsHere, none)));
         for (; found != 0; found &= found - 1) {
             places.push_back(at + static_cast<std::size_t>(__builtin_ctz(found)));
+        }
+    }
+    return at;
+}
+
+// The same sixty-four places at a time, for a processor that has AVX-512BW.
+__attribute__((target("avx512bw"))) std::size_t NibblePlacesWidest(
+    const char* bytes, std::size_t size, const std::array<std::array<std::uint8_t, 16>, 6>& groups,
+    std::vector<std::size_t>& places) {
+    __m512i tables[6];
+    for (int n = 0; n < 6; ++n) {
+        __m128i quarter;
+        std::memcpy(&quarter, groups[n].data(), sizeof quarter);
+        tables[n] = _mm512_broadcast_i32x4(quarter);
+    }
+    const __m512i lowHalf = _mm512_set1_epi8(0x0f);
+    std::size_t at = 0;
+    for (; at + 2 + 64 <= size; at += 64) {
+        __m512i groupsHere = _mm512_set1_epi8(-1);
+        for (int k = 0; k < 3; ++k) {
+            const __m512i v = _mm512_loadu_si512(bytes + at + k);
+            const __m512i lows = _mm512_shuffle_epi8(tables[2 * k], _mm512_and_si512(v, lowHalf));
+            const __m512i highs = _mm512_shuffle_epi8(
+                tables[2 * k + 1], _mm512_and_si512(_mm512_srli_epi16(v, 4), lowHalf));
+            // groupsHere & lows & highs, in one instruction.
+            groupsHere = _mm512_ternarylogic_epi64(groupsHere, lows, highs, 0x80);
+        }
+        auto found = static_cast<std::uint64_t>(_mm512_test_epi8_mask(groupsHere, groupsHere));
+        for (; found != 0; found &= found - 1) {
+            places.push_back(at + static_cast<std::size_t>(__builtin_ctzll(found)));
         }
     }
     return at;
@@ -144,53 +171,31 @@ HiddenWords::HiddenWords(const std::vector<wxString>& entries) {
 #ifdef TOVRISK_NIBBLE_SCAN
     m_nibbleScan = __builtin_cpu_supports("ssse3");
     m_wideNibbleScan = __builtin_cpu_supports("avx2");
+    m_widestNibbleScan = __builtin_cpu_supports("avx512bw");
 #endif
 }
 
-// The text covered by the places found so far that overlap, and what is
-// appended once a place found lies beyond it.
+// The covers of the places found so far: a place that overlaps the last
+// cover widens it, one beyond it starts the next.
 class HiddenWords::Run {
   public:
-    Run(std::string_view text, PostOutput& out, WordTally& tally)
-        : m_text(text), m_out(out), m_tally(tally) {}
+    Run(std::vector<TextStretch>& covers, WordTally& tally) : m_covers(covers), m_tally(tally) {}
 
     // A word found at [begin, end); places come in the order of their begin.
     void Add(std::size_t begin, std::size_t end) {
-        if (begin >= m_end) {
-            Flush();
-            m_begin = begin;
+        if (m_covers.empty() || begin >= m_covers.back().end) {
+            m_covers.push_back({begin, end});
+            ++m_tally.m_masks;
+        } else {
+            m_covers.back().end = std::max(m_covers.back().end, end);
         }
-        m_end = std::max(m_end, end);
-        m_open = true;
-    }
-
-    // Appends the text up to the run's end, the run masked.
-    void Flush() {
-        if (!m_open) {
-            return;
-        }
-        m_out.Append(m_text.data() + m_appended, m_begin - m_appended);
-        m_out.Append(kMask, std::strlen(kMask));
-        ++m_tally.m_masks;
-        m_appended = m_end;
-        m_open = false;
-    }
-
-    void Finish() {
-        Flush();
-        m_out.Append(m_text.data() + m_appended, m_text.size() - m_appended);
     }
 
     WordTally& Tally() { return m_tally; }
 
   private:
-    std::string_view m_text;
-    PostOutput& m_out;
+    std::vector<TextStretch>& m_covers;
     WordTally& m_tally;
-    std::size_t m_appended = 0;  // the text before here is in `m_out`
-    std::size_t m_begin = 0;
-    std::size_t m_end = 0;
-    bool m_open = false;
 };
 
 void HiddenWords::VisitPlace(std::string_view text, std::size_t at, Run& run) const {
@@ -211,41 +216,25 @@ void HiddenWords::VisitPlace(std::string_view text, std::size_t at, Run& run) co
     }
 }
 
-namespace {
-
-// Text appended to a string.
-class StringOutput : public PostOutput {
-  public:
-    explicit StringOutput(std::string& text) : m_text(text) {}
-    void Append(const char* bytes, std::size_t size) override { m_text.append(bytes, size); }
-
-  private:
-    std::string& m_text;
-};
-
-}  // namespace
-
-void HiddenWords::AppendHidden(std::string_view text, std::string& out, WordTally& tally) const {
-    StringOutput output(out);
-    AppendHidden(text, output, tally);
-}
-
-void HiddenWords::AppendHidden(std::string_view text, PostOutput& out, WordTally& tally) const {
+std::vector<TextStretch> HiddenWords::Covers(std::string_view text, WordTally& tally) const {
+    std::vector<TextStretch> covers;
     if (m_words.empty()) {
-        out.Append(text.data(), text.size());
-        return;
+        return covers;
     }
     tally.m_found.resize(std::max(tally.m_found.size(), m_words.size()));
-    Run run(text, out, tally);
+    Run run(covers, tally);
     std::size_t at = 0;
 #ifdef TOVRISK_NIBBLE_SCAN
-    // Thirty-two or sixteen places at a time: a place is looked at only
+    // Sixty-four, thirty-two or sixteen places at a time: a place is looked at only
     // where its first three bytes are those of some word's group, which is
     // rare in a map.
     if (m_nibbleScan) {
         std::vector<std::size_t> places;
+        if (m_widestNibbleScan) {
+            at = NibblePlacesWidest(text.data(), text.size(), m_nibbleGroups, places);
+        }
         if (m_wideNibbleScan) {
-            at = NibblePlacesWide(text.data(), text.size(), m_nibbleGroups, places);
+            at = NibblePlacesWide(text.data(), text.size(), at, m_nibbleGroups, places);
         }
         at = NibblePlaces(text.data(), text.size(), at, m_nibbleGroups, places);
         for (const std::size_t place : places) {
@@ -259,7 +248,17 @@ void HiddenWords::AppendHidden(std::string_view text, PostOutput& out, WordTally
             VisitPlace(text, at, run);
         }
     }
-    run.Finish();
+    return covers;
+}
+
+void HiddenWords::AppendHidden(std::string_view text, std::string& out, WordTally& tally) const {
+    std::size_t appended = 0;
+    for (const TextStretch& cover : Covers(text, tally)) {
+        out.append(text.data() + appended, cover.begin - appended);
+        out.append(kMask);
+        appended = cover.end;
+    }
+    out.append(text.data() + appended, text.size() - appended);
 }
 
 std::string HiddenWords::Hide(std::string_view text, WordTally& tally) const {

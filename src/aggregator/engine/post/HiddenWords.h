@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/TextFileDecoder.h"
+#include "post/TextStretch.h"
 
 // What the hiding of the user's words found over one or more texts: which of
 // the words stood anywhere, and how many masks were made.
@@ -54,9 +54,13 @@ class HiddenWords {
     // The words kept, trimmed, in their order.
     const std::vector<std::string>& Words() const { return m_words; }
 
+    // The stretches of `text` that the words cover, those that overlap
+    // joined into one, in their order: each becomes one mask; `tally` gains
+    // what was found.
+    std::vector<TextStretch> Covers(std::string_view text, WordTally& tally) const;
+
     // Appends `text` to `out` with the words hidden; `tally` gains what was found.
     void AppendHidden(std::string_view text, std::string& out, WordTally& tally) const;
-    void AppendHidden(std::string_view text, PostOutput& out, WordTally& tally) const;
     std::string Hide(std::string_view text, WordTally& tally) const;
 
   private:
@@ -71,8 +75,9 @@ class HiddenWords {
     // them, a bit each) whose byte there has each low and each high half
     // (nibble): a place whose three bytes are in some group's halves is
     // looked at, sixteen places at a time where the processor can (SSSE3),
-    // thirty-two where it has AVX2.
+    // thirty-two where it has AVX2, sixty-four where it has AVX-512BW.
     std::array<std::array<std::uint8_t, 16>, 6> m_nibbleGroups{};
     bool m_nibbleScan = false;
     bool m_wideNibbleScan = false;
+    bool m_widestNibbleScan = false;
 };

@@ -88,6 +88,40 @@ void PostDivider::EditBlockLines(const std::function<void(char*, std::size_t)>& 
     edit(m_post.text.Data() + begin, m_post.text.Size() - begin);
 }
 
+void PostDivider::AppendMasked(const char* bytes, std::size_t size,
+                               const std::vector<TextStretch>& covers, std::string_view mask) {
+    std::size_t from = 0;
+    for (const TextStretch& cover : covers) {
+        m_post.text.Append(bytes + from, cover.begin - from);
+        m_post.text.Append(mask);
+        from = cover.end;
+    }
+    m_post.text.Append(bytes + from, size - from);
+}
+
+void PostDivider::AppendPostTextMasked(const char* bytes, std::size_t size, int lines,
+                                       const std::vector<TextStretch>& covers,
+                                       std::string_view mask) {
+    if (covers.empty()) {
+        AppendPostText(bytes, size, lines);
+        return;
+    }
+    if (!m_post.block.marking.Indented()) {
+        AppendMasked(bytes, size, covers, mask);
+        return;
+    }
+    // Masked aside, then indented as it is copied.
+    m_masked.clear();
+    std::size_t from = 0;
+    for (const TextStretch& cover : covers) {
+        m_masked.append(bytes + from, cover.begin - from);
+        m_masked.append(mask);
+        from = cover.end;
+    }
+    m_masked.append(bytes + from, size - from);
+    AppendPostText(m_masked.data(), m_masked.size(), lines);
+}
+
 void PostDivider::EndBlock(int lineCount) {
     MarkLines();
     const PostMarking& marking = m_post.block.marking;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "post/LineDivision.h"
 #include "post/PostLayout.h"
 #include "post/PostStyle.h"
+#include "post/TextStretch.h"
 #include "text/TextFileDecoder.h"
 
 // Builds a post block by block and divides it into segments, each a whole
@@ -68,6 +70,13 @@ class PostDivider : public PostOutput {
 
     // Changes the open block's lines so far in place, keeping their size.
     void EditBlockLines(const std::function<void(char* bytes, std::size_t size)>& edit);
+    // As Append and AppendPostText, each of `covers` (stretches of
+    // `bytes`, in order, apart) written as `mask`, which may be longer or
+    // shorter: one copy of the text, masked as it goes.
+    void AppendMasked(const char* bytes, std::size_t size, const std::vector<TextStretch>& covers,
+                      std::string_view mask);
+    void AppendPostTextMasked(const char* bytes, std::size_t size, int lines,
+                              const std::vector<TextStretch>& covers, std::string_view mask);
 
     // Keeps the last segment and writes the part lines. False when the post
     // must be built again, with Next() as its numbering.
@@ -99,5 +108,6 @@ class PostDivider : public PostOutput {
     CharacterDivision m_byCharacters;
     std::size_t m_blockCount = 0;
     std::vector<std::size_t> m_lineEnds;  // reused by Indent
+    std::string m_masked;                 // reused by AppendPostTextMasked where it indents
     bool m_linesIndented = false;         // the block's lines came indented through AppendPostText
 };

@@ -42,9 +42,8 @@ void PostHider::HideVinInPlace(char* bytes, std::size_t size) {
     }
 }
 
-void PostHider::AppendText(char* bytes, std::size_t size, PostOutput& out) {
-    HideVinInPlace(bytes, size);
-    m_words.AppendHidden({bytes, size}, out, m_tally);
+std::vector<TextStretch> PostHider::WordsIn(std::string_view text) {
+    return m_words.Covers(text, m_tally);
 }
 
 HiddenCounts PostHider::Counts() const {

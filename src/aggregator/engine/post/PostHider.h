@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "post/HiddenCounts.h"
 #include "post/HiddenIdentifiers.h"
@@ -33,8 +34,9 @@ class PostHider {
     void HideVinInPlace(char* bytes, std::size_t size);
     bool HidesWords() const { return !m_words.Empty(); }
 
-    // A file's text, the VIN hidden in place and then the words, appended to `out`.
-    void AppendText(char* bytes, std::size_t size, PostOutput& out);
+    // Where the words stand in a file's text, each stretch to become one
+    // mask (HiddenWords::kMask), counted.
+    std::vector<TextStretch> WordsIn(std::string_view text);
 
     // The masks made so far, of each kind.
     HiddenCounts Counts() const;

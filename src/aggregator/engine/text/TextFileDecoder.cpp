@@ -389,9 +389,10 @@ int TextFileDecoder::AppendFile(const wxString& path, PostOutput& out) {
     if (lines < 0) {
         return AppendBytes(m_bytes.data(), m_size, out);
     }
-    out.AppendPostText(m_bytes.data(), m_size, lines);
-    if (m_size > 0 && m_bytes[m_size - 1] != '\n') {
-        out.AppendLineEnd();  // the last line had no line end
+    const bool lastLineUnended = m_size > 0 && m_bytes[m_size - 1] != '\n';
+    out.AppendChangeablePostText(m_bytes.data(), m_size, lines);
+    if (lastLineUnended) {
+        out.AppendLineEnd();
     }
     return lines;
 }

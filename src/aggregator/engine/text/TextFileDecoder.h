@@ -18,6 +18,11 @@ class PostOutput {
     virtual void AppendPostText(const char* bytes, size_t size, int /*lines*/) {
         Append(bytes, size);
     }
+    // The same text in the decoder's own buffer, which the output may change
+    // in place before it takes it (the decoder reads no more of it).
+    virtual void AppendChangeablePostText(char* bytes, size_t size, int lines) {
+        AppendPostText(bytes, size, lines);
+    }
     void AppendLineEnd() { Append("\r\n", 2); }
 };
 
