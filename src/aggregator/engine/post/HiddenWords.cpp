@@ -76,28 +76,29 @@ __attribute__((target("avx2"))) std::size_t NibblePlacesWide(
     return at;
 }
 
-// The same sixty-four places at a time, for a processor that has AVX-512BW.
-__attribute__((target("avx512bw"))) std::size_t NibblePlacesWidest(
-    const char* bytes, std::size_t size, const std::array<std::array<std::uint8_t, 16>, 6>& groups,
+// The same sixty-four places at a time, for a processor that has AVX-512
+// with VBMI: each of the three bytes is looked up whole, its low seven bits
+// an index into `groups` (a byte from 128 on looks as the byte 128 below it
+// does, which only adds places to look at).
+__attribute__((target("avx512bw,avx512vbmi"))) std::size_t BytePlacesWidest(
+    const char* bytes, std::size_t size, const std::array<std::array<std::uint8_t, 128>, 3>& groups,
     std::vector<std::size_t>& places) {
-    __m512i tables[6];
-    for (int n = 0; n < 6; ++n) {
-        __m128i quarter;
-        std::memcpy(&quarter, groups[n].data(), sizeof quarter);
-        tables[n] = _mm512_broadcast_i32x4(quarter);
+    __m512i lowHalves[3];
+    __m512i highHalves[3];
+    for (int k = 0; k < 3; ++k) {
+        lowHalves[k] = _mm512_loadu_si512(groups[k].data());
+        highHalves[k] = _mm512_loadu_si512(groups[k].data() + 64);
     }
-    const __m512i lowHalf = _mm512_set1_epi8(0x0f);
     std::size_t at = 0;
     for (; at + 2 + 64 <= size; at += 64) {
-        __m512i groupsHere = _mm512_set1_epi8(-1);
+        __m512i inGroups[3];
         for (int k = 0; k < 3; ++k) {
             const __m512i v = _mm512_loadu_si512(bytes + at + k);
-            const __m512i lows = _mm512_shuffle_epi8(tables[2 * k], _mm512_and_si512(v, lowHalf));
-            const __m512i highs = _mm512_shuffle_epi8(
-                tables[2 * k + 1], _mm512_and_si512(_mm512_srli_epi16(v, 4), lowHalf));
-            // groupsHere & lows & highs, in one instruction.
-            groupsHere = _mm512_ternarylogic_epi64(groupsHere, lows, highs, 0x80);
+            inGroups[k] = _mm512_permutex2var_epi8(lowHalves[k], v, highHalves[k]);
         }
+        // The groups of all three bytes, in one instruction.
+        const __m512i groupsHere =
+            _mm512_ternarylogic_epi64(inGroups[0], inGroups[1], inGroups[2], 0x80);
         auto found = static_cast<std::uint64_t>(_mm512_test_epi8_mask(groupsHere, groupsHere));
         for (; found != 0; found &= found - 1) {
             places.push_back(at + static_cast<std::size_t>(__builtin_ctzll(found)));
@@ -165,13 +166,14 @@ HiddenWords::HiddenWords(const std::vector<wxString>& entries) {
                 const auto byte = static_cast<unsigned char>(each);
                 m_nibbleGroups[2 * k][byte & 0x0f] |= group;
                 m_nibbleGroups[2 * k + 1][byte >> 4] |= group;
+                m_byteGroups[k][byte & 0x7f] |= group;
             }
         }
     }
 #ifdef TOVRISK_NIBBLE_SCAN
     m_nibbleScan = __builtin_cpu_supports("ssse3");
     m_wideNibbleScan = __builtin_cpu_supports("avx2");
-    m_widestNibbleScan = __builtin_cpu_supports("avx512bw");
+    m_widestByteScan = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
 #endif
 }
 
@@ -225,13 +227,13 @@ std::vector<TextStretch> HiddenWords::Covers(std::string_view text, WordTally& t
     Run run(covers, tally);
     std::size_t at = 0;
 #ifdef TOVRISK_NIBBLE_SCAN
-    // Sixty-four, thirty-two or sixteen places at a time: a place is looked at only
-    // where its first three bytes are those of some word's group, which is
-    // rare in a map.
+    // Sixty-four, thirty-two or sixteen places at a time: a place is looked
+    // at only where its first three bytes are those of some word's group,
+    // which is rare in a map.
     if (m_nibbleScan) {
         std::vector<std::size_t> places;
-        if (m_widestNibbleScan) {
-            at = NibblePlacesWidest(text.data(), text.size(), m_nibbleGroups, places);
+        if (m_widestByteScan) {
+            at = BytePlacesWidest(text.data(), text.size(), m_byteGroups, places);
         }
         if (m_wideNibbleScan) {
             at = NibblePlacesWide(text.data(), text.size(), at, m_nibbleGroups, places);

@@ -75,9 +75,12 @@ class HiddenWords {
     // them, a bit each) whose byte there has each low and each high half
     // (nibble): a place whose three bytes are in some group's halves is
     // looked at, sixteen places at a time where the processor can (SSSE3),
-    // thirty-two where it has AVX2, sixty-four where it has AVX-512BW.
+    // thirty-two where it has AVX2.
     std::array<std::array<std::uint8_t, 16>, 6> m_nibbleGroups{};
+    // The same for each of the three bytes whole (its low seven bits), for
+    // sixty-four places at a time where the processor has AVX-512 VBMI.
+    std::array<std::array<std::uint8_t, 128>, 3> m_byteGroups{};
     bool m_nibbleScan = false;
     bool m_wideNibbleScan = false;
-    bool m_widestNibbleScan = false;
+    bool m_widestByteScan = false;
 };
