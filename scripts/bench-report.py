@@ -99,7 +99,7 @@ indented, plain = t.counters["postBytes"], t.baseline_counters["postBytes"]
 rows.append(t.row(f"2 composition in Markdown, indented ({indented / 1e6:.1f} MB), vs BBCode per byte of post",
                   "<= 1.1x", scale=plain / indented))
 t = Turns("Composition_OursHidden", "Composition_Ours")
-rows.append(t.row("2 composition with identifiers hidden (VIN serial, license plates) vs without", "<= 1.2x"))
+rows.append(t.row("2 composition with identifiers hidden (VIN serial, license plates, workshop codes) vs without", "<= 1.2x"))
 # Printed once the benchmark of the words to hide is built in.
 if measured_pair("Composition_OursHiddenWords", "Composition_Ours"):
     t = Turns("Composition_OursHiddenWords", "Composition_Ours")
