@@ -254,13 +254,8 @@ std::vector<TextStretch> HiddenWords::Covers(std::string_view text, WordTally& t
 }
 
 void HiddenWords::AppendHidden(std::string_view text, std::string& out, WordTally& tally) const {
-    std::size_t appended = 0;
-    for (const TextStretch& cover : Covers(text, tally)) {
-        out.append(text.data() + appended, cover.begin - appended);
-        out.append(kMask);
-        appended = cover.end;
-    }
-    out.append(text.data() + appended, text.size() - appended);
+    AppendMasked(text, Covers(text, tally), kMask,
+                 [&out](const char* piece, std::size_t length) { out.append(piece, length); });
 }
 
 std::string HiddenWords::Hide(std::string_view text, WordTally& tally) const {

@@ -90,13 +90,8 @@ void PostDivider::EditBlockLines(const std::function<void(char*, std::size_t)>& 
 
 void PostDivider::AppendMasked(const char* bytes, std::size_t size,
                                const std::vector<TextStretch>& covers, std::string_view mask) {
-    std::size_t from = 0;
-    for (const TextStretch& cover : covers) {
-        m_post.text.Append(bytes + from, cover.begin - from);
-        m_post.text.Append(mask);
-        from = cover.end;
-    }
-    m_post.text.Append(bytes + from, size - from);
+    ::AppendMasked({bytes, size}, covers, mask,
+                   [this](const char* piece, std::size_t length) { Append(piece, length); });
 }
 
 void PostDivider::AppendPostTextMasked(const char* bytes, std::size_t size, int lines,
@@ -112,13 +107,9 @@ void PostDivider::AppendPostTextMasked(const char* bytes, std::size_t size, int 
     }
     // Masked aside, then indented as it is copied.
     m_masked.clear();
-    std::size_t from = 0;
-    for (const TextStretch& cover : covers) {
-        m_masked.append(bytes + from, cover.begin - from);
-        m_masked.append(mask);
-        from = cover.end;
-    }
-    m_masked.append(bytes + from, size - from);
+    ::AppendMasked({bytes, size}, covers, mask, [this](const char* piece, std::size_t length) {
+        m_masked.append(piece, length);
+    });
     AppendPostText(m_masked.data(), m_masked.size(), lines);
 }
 
