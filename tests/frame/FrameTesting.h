@@ -5,6 +5,7 @@
 #include <wx/dirdlg.h>
 #include <wx/eventfilter.h>
 #include <wx/image.h>
+#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/testing.h>
@@ -20,6 +21,26 @@
 #include "SettingsFileUnderTest.h"
 
 class QuillaneFrame;
+
+// Lets a `Dialog` that the program opens be shown and driven for real, while
+// every other dialog stays unexpected for wxWidgets' testing hooks.
+template <class Dialog>
+class ShowForReal : public wxModalDialogHook {
+  public:
+    ShowForReal() { Register(); }
+    ~ShowForReal() override { Unregister(); }
+    ShowForReal(const ShowForReal&) = delete;
+    ShowForReal& operator=(const ShowForReal&) = delete;
+
+  protected:
+    int Enter(wxDialog* dialog) override {
+        if (dynamic_cast<Dialog*>(dialog) != nullptr) {
+            dialog->SetName(dialog->GetName() + " (driven for real)");
+        }
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
 
 // Runs an event loop of the toolkit's, as the program does, until `done`
 // holds or `milliseconds` passed; returns whether it holds. (Under Wine,

@@ -5,7 +5,6 @@
 #include <wx/accel.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
-#include <wx/modalhook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -167,27 +166,8 @@ TEST_P(InLanguage, TheForumPostLimitDialogShowsEveryTextWhole) {
 // dialog out again, the refusal's text, as the message shows it (one line
 // or wrapped), lies whole inside the dialog's client area. Returns whether
 // the refusal was seen.
-// Lets the Forum Post Limit dialog that the menu item opens be shown for
-// real, while every other dialog stays unexpected.
-class ShowPostLimitForReal : public wxModalDialogHook {
-  public:
-    ShowPostLimitForReal() { Register(); }
-    ~ShowPostLimitForReal() override { Unregister(); }
-    ShowPostLimitForReal(const ShowPostLimitForReal&) = delete;
-    ShowPostLimitForReal& operator=(const ShowPostLimitForReal&) = delete;
-
-  protected:
-    int Enter(wxDialog* dialog) override {
-        if (dynamic_cast<PostLimitDialog*>(dialog) != nullptr) {
-            dialog->SetName(dialog->GetName() + " (driven for real)");
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 bool ExpectTheRefusalWhole(const FrameUnderTest& window, const std::string& language) {
-    const ShowPostLimitForReal shownForReal;
+    const ShowForReal<PostLimitDialog> shownForReal;
     bool refused = false;
     wxTimer driver;
     int ticks = 0;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/checklst.h>
-#include <wx/modalhook.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -47,25 +46,6 @@ void ToggleWithSpace(wxCheckListBox& list, unsigned row) {
 
 namespace {
 
-// Lets the Post Contents window that the program opens be shown and driven
-// with real keys, while every other dialog stays unexpected.
-class ShowPostContentsForReal : public wxModalDialogHook {
-  public:
-    ShowPostContentsForReal() { Register(); }
-    ~ShowPostContentsForReal() override { Unregister(); }
-    ShowPostContentsForReal(const ShowPostContentsForReal&) = delete;
-    ShowPostContentsForReal& operator=(const ShowPostContentsForReal&) = delete;
-
-  protected:
-    int Enter(wxDialog* dialog) override {
-        if (dynamic_cast<PostContentsDialog*>(dialog) != nullptr) {
-            dialog->SetName(dialog->GetName() + " (driven for real)");
-        }
-        return wxID_NONE;
-    }
-    void Exit(wxDialog*) override {}
-};
-
 PostContentsDialog* OpenPostContents() {
     for (wxWindow* window : wxTopLevelWindows) {
         if (auto* dialog = dynamic_cast<PostContentsDialog*>(window)) {
@@ -80,7 +60,7 @@ PostContentsDialog* OpenPostContents() {
 void WithPostContents(const FrameUnderTest& window,
                       const std::function<void(wxCheckListBox&)>& whileOpen) {
     ASSERT_TRUE(window.TakeKeyboardFocus());
-    const ShowPostContentsForReal shownForReal;
+    const ShowForReal<PostContentsDialog> shownForReal;
     bool ran = false;
     int ticks = 0;
     wxTimer driver;

@@ -27,6 +27,10 @@ class HidingFileOutput : public PostOutput {
     void Finish();
 
   private:
+    // The VIN hidden in `bytes` in place, then the text into the post as
+    // post text, its words masked.
+    void HideAndAppendPostText(char* bytes, std::size_t size, int lines);
+
     PostDivider& m_post;
     PostHider& m_hider;
     std::string& m_gathered;
